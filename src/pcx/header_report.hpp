@@ -1,0 +1,9 @@
+// The thirteen-line report of a PCX header record.
+#pragma once
+
+#include <cstdio>
+
+#include "pcx_header.hpp"
+
+// Writes the report lines, and nothing else, to out.
+void print_header(const PcxHeader &header, std::FILE *out = stdout);

@@ -1,0 +1,98 @@
+// Reads the PCX header fields one byte at a time through a buffered stream.
+#include "pcx_header.hpp"
+
+#include <cstdlib>
+
+#include <sys/stat.h>
+
+namespace {
+
+// The 16-colour palette fills offsets 16-63; the fields after it start here.
+constexpr long palette_end = 64;
+constexpr long palette_start = 16;
+
+std::uint8_t read_byte(std::FILE *stream)
+{
+    const int c = std::getc(stream);
+    return c == EOF ? std::uint8_t{0xFF} : static_cast<std::uint8_t>(c);
+}
+
+std::uint16_t read_le_word(std::FILE *stream)
+{
+    return swap_bytes(read_word(stream));
+}
+
+// A pipe or FIFO cannot seek. Reading on to the same offset keeps the fields
+// after the palette where they are in a regular file, instead of taking
+// bytes 16-25 for them.
+void skip_palette(std::FILE *stream)
+{
+    if (std::fseek(stream, palette_end, SEEK_SET) == 0)
+        return;
+    for (long offset = palette_start; offset < palette_end; ++offset)
+        if (std::getc(stream) == EOF)
+            return;
+}
+
+bool is_directory(std::FILE *stream)
+{
+    struct stat st {};
+    return fstat(fileno(stream), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+[[noreturn]] void open_failed(const char *path)
+{
+    std::printf("Something Went wrong opening %s!\n", path);
+    std::exit(1);
+}
+
+} // namespace
+
+std::uint16_t swap_bytes(std::uint16_t value)
+{
+    return static_cast<std::uint16_t>((value % 256U) * 256U + value / 256U);
+}
+
+std::uint16_t read_word(std::FILE *stream)
+{
+    const unsigned b1 = read_byte(stream);
+    const unsigned b2 = read_byte(stream);
+    return static_cast<std::uint16_t>(b1 * 256U + b2);
+}
+
+void read_fields(PcxHeader &header, std::FILE *stream)
+{
+    header.manufacturer = read_byte(stream);
+    header.version = read_byte(stream);
+    header.encoding = read_byte(stream);
+    header.bits_per_pixel = read_byte(stream);
+    header.x_min = read_le_word(stream);
+    header.y_min = read_le_word(stream);
+    header.x_max = read_le_word(stream);
+    header.y_max = read_le_word(stream);
+    header.h_resolution = read_le_word(stream);
+    header.v_resolution = read_le_word(stream);
+    skip_palette(stream);
+    header.reserved = read_byte(stream);
+    header.num_planes = read_byte(stream);
+    header.bytes_per_line = read_le_word(stream);
+    header.palette_info = read_le_word(stream);
+    header.h_screen_size = read_le_word(stream);
+    header.v_screen_size = read_le_word(stream);
+}
+
+void read_header(PcxHeader &header, const char *path)
+{
+    std::FILE *stream = std::fopen(path, "rb");
+    if (stream == nullptr)
+        open_failed(path);
+    // A directory opens for reading on POSIX hosts, but every read then
+    // fails; a report of 255s would pass a failure off as success.
+    if (is_directory(stream)) {
+        std::fclose(stream);
+        open_failed(path);
+    }
+    read_fields(header, stream);
+    header.file_name = path;
+    std::fclose(stream);
+}
