@@ -1,0 +1,477 @@
+// End-to-end tests: each row runs the built zelkabrint with its arguments on
+// bytes the test writes, and checks the exit status and the whole output.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "expect.hpp"
+#include "run_tool.hpp"
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+using Bytes = std::string;
+
+void put(Bytes &b, std::size_t offset, std::initializer_list<unsigned> values)
+{
+    for (const unsigned v : values)
+        b[offset++] = static_cast<char>(v);
+}
+
+// The header of a 320 x 200, 8-bit image, rest of the 128 bytes zero.
+Bytes typical_header()
+{
+    Bytes b(128, '\0');
+    put(b, 0, {10, 5, 1, 8, 0, 0, 0, 0, 0x3F, 0x01, 0xC7, 0x00, 0x2C, 0x01, 0x2C, 0x01});
+    put(b, 64, {0, 1, 0x40, 0x01, 0x01, 0x00, 0, 0, 0, 0});
+    return b;
+}
+
+// Every word has two different bytes, several of 0x80 or above, so a
+// swapped byte order, a sign extension or a shifted offset changes a value.
+// Palette and filler are noise that must never show in the report.
+Bytes distinct_header()
+{
+    Bytes b(128, '\0');
+    put(b, 0, {0x0A, 0x05, 0x01, 0x08});
+    put(b, 4, {0x01, 0x80, 0xFE, 0x02, 0x3F, 0x01, 0xC7, 0x00, 0x2C, 0x01, 0x58, 0x02});
+    for (std::size_t i = 16; i < 64; ++i)
+        b[i] = static_cast<char>(0xA0 + i);
+    put(b, 64, {0x9C, 0x03, 0x40, 0x01, 0x02, 0x00, 0x80, 0x07, 0x20, 0x03});
+    for (std::size_t i = 74; i < 128; ++i)
+        b[i] = static_cast<char>(0xE7 ^ i);
+    return b;
+}
+
+const Values distinct = {10, 5, 1, 8, 32769, 766, 319, 199, 300, 600, 156, 3, 320, 2, 1920, 800};
+const Values all_missing = {255,   255,   255,   255,   65535, 65535, 65535, 65535,
+                            65535, 65535, 255,   255,   65535, 65535, 65535, 65535};
+
+Bytes noise(std::size_t n, unsigned seed)
+{
+    Bytes b(n, '\0');
+    unsigned x = seed;
+    for (auto &c : b) {
+        x = x * 1103515245U + 12345U;
+        c = static_cast<char>(x >> 24U);
+    }
+    return b;
+}
+
+enum class Input { none, file, directory, fifo, stdin_pipe };
+
+struct Row {
+    std::string name;
+    std::vector<std::string> args;
+    Input input = Input::none;
+    std::string path; // relative to the scratch directory
+    Bytes bytes;
+    int status = 0;
+    std::string out;
+    std::string err;
+    Stdout output = Stdout::captured;
+    bool posix_only = false;
+    bool unprivileged = false;
+    std::filesystem::perms mode = std::filesystem::perms::owner_read |
+                                  std::filesystem::perms::owner_write |
+                                  std::filesystem::perms::group_read |
+                                  std::filesystem::perms::others_read;
+};
+
+#ifndef _WIN32
+// Opens the FIFO for writing, which waits for the tool to open it for
+// reading, writes everything and closes it so the tool meets end of file.
+void feed_fifo(const std::string &path, const Bytes &bytes)
+{
+    const int fd = open(path.c_str(), O_WRONLY);
+    if (fd < 0)
+        return;
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        if (n <= 0)
+            break;
+        done += static_cast<std::size_t>(n);
+    }
+    close(fd);
+}
+#endif
+
+void run_row(const Row &row)
+{
+    if (row.posix_only && !posix_host())
+        GTEST_SKIP() << "no such input or output on this host";
+    const Scratch dir;
+    const std::string path = dir.file(row.path);
+    Launch launch;
+    launch.args = row.args;
+    launch.dir = dir.path;
+    launch.output = row.output;
+    launch.unprivileged = row.unprivileged;
+    switch (row.input) {
+    case Input::none:
+        break;
+    case Input::file:
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        write_file(path, row.bytes);
+        std::filesystem::permissions(path, row.mode);
+        break;
+    case Input::directory:
+        std::filesystem::create_directories(path);
+        break;
+    case Input::fifo:
+#ifndef _WIN32
+        ASSERT_EQ(0, mkfifo(path.c_str(), 0644));
+#endif
+        break;
+    case Input::stdin_pipe:
+        launch.stdin_pipe = true;
+        launch.stdin_bytes = row.bytes;
+        break;
+    }
+    std::thread writer;
+#ifndef _WIN32
+    if (row.input == Input::fifo)
+        writer = std::thread(feed_fifo, path, row.bytes);
+#endif
+    const ToolRun run = run_tool(launch);
+#ifndef _WIN32
+    if (writer.joinable()) {
+        // If the tool never opened the FIFO, a reader of our own frees the writer.
+        const int unblock = open(path.c_str(), O_RDONLY | O_NONBLOCK);
+        writer.join();
+        if (unblock >= 0)
+            close(unblock);
+    }
+#endif
+    if (run.failure == "could not switch to user nobody")
+        GTEST_SKIP() << "skipped: needs a switch to an unprivileged user, which failed";
+    ASSERT_EQ("", run.failure);
+    EXPECT_EQ(row.status, run.status);
+    EXPECT_SAME_TEXT(host_text(row.out), run.out);
+    EXPECT_SAME_TEXT(row.err, run.err);
+    if (row.input == Input::file) {
+        std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+        EXPECT_EQ(row.bytes, read_file(path)) << "the input file changed";
+    }
+    if (row.input == Input::none && row.status != 0 && row.args.size() == 1 &&
+        !row.args[0].empty()) {
+        EXPECT_FALSE(std::filesystem::exists(dir.file(row.args[0]))) << "the tool created a file";
+    }
+}
+
+// Keeps the test list readable: a row prints as its name.
+void PrintTo(const Row &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+std::string row_name(const testing::TestParamInfo<Row> &info)
+{
+    return info.param.name;
+}
+
+Row file_row(std::string name, const std::string &file, Bytes bytes, const Values &v)
+{
+    Row r;
+    r.name = std::move(name);
+    r.args = {file};
+    r.input = Input::file;
+    r.path = file;
+    r.bytes = std::move(bytes);
+    r.out = banner + report(file, v);
+    return r;
+}
+
+Row prefix_row(std::size_t length, const Values &v)
+{
+    return file_row("Length" + std::to_string(length), "short.pcx", distinct_header().substr(0, length), v);
+}
+
+} // namespace
+
+class Arguments : public testing::TestWithParam<Row> {};
+TEST_P(Arguments, Run)
+{
+    run_row(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Count, Arguments,
+    testing::Values(Row{.name = "None", .args = {}, .status = 1, .out = usage},
+                    Row{.name = "TwoWithValidFirst",
+                        .args = {"image.pcx", "image.pcx"},
+                        .input = Input::file,
+                        .path = "image.pcx",
+                        .bytes = typical_header(),
+                        .status = 1,
+                        .out = usage},
+                    Row{.name = "Three", .args = {"a.pcx", "b.pcx", "c.pcx"}, .status = 1, .out = usage},
+                    Row{.name = "TwoEmpty", .args = {"", ""}, .status = 1, .out = usage}),
+    row_name);
+
+class OpenFailure : public testing::TestWithParam<Row> {};
+TEST_P(OpenFailure, Run)
+{
+    run_row(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Unopenable, OpenFailure,
+    testing::Values(
+        Row{.name = "Missing", .args = {"missing.pcx"}, .status = 1, .out = open_failure("missing.pcx")},
+        Row{.name = "DashH", .args = {"-h"}, .status = 1, .out = open_failure("-h")},
+        Row{.name = "DashDashHelp", .args = {"--help"}, .status = 1, .out = open_failure("--help")},
+        Row{.name = "EmptyName", .args = {""}, .status = 1, .out = open_failure("")},
+        Row{.name = "MissingDirectoryPart",
+            .args = {"nowhere/image.pcx"},
+            .status = 1,
+            .out = open_failure("nowhere/image.pcx")},
+        Row{.name = "Directory",
+            .args = {"images"},
+            .input = Input::directory,
+            .path = "images",
+            .status = 1,
+            .out = open_failure("images")},
+        Row{.name = "DirectoryWithSlash",
+            .args = {"images/"},
+            .input = Input::directory,
+            .path = "images",
+            .status = 1,
+            .out = open_failure("images/")},
+        Row{.name = "FormatTextInMissingName",
+            .args = {"%s%n%x.pcx"},
+            .status = 1,
+            .out = open_failure("%s%n%x.pcx")}),
+    row_name);
+
+class Report : public testing::TestWithParam<Row> {};
+TEST_P(Report, Run)
+{
+    run_row(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, Report,
+    testing::Values(
+        file_row("Typical320x200", "image.pcx", typical_header(),
+                 {10, 5, 1, 8, 0, 0, 319, 199, 300, 300, 0, 1, 320, 1, 0, 0}),
+        file_row("DistinctBytes", "image.pcx", distinct_header(), distinct),
+        file_row("LongFileWithNoise", "image.pcx",
+                 distinct_header() + noise(70000, 7), distinct),
+        [] {
+            Bytes b = noise(128, 3);
+            put(b, 0, {10, 13, 26, 10, 0x0A, 0x0D, 0x1A, 0x0D, 0x0D, 0x0A, 0x1A, 0x1A, 0x0D, 0x0D,
+                       0x0A, 0x0A});
+            put(b, 64, {13, 26, 0x0A, 0x1A, 0x1A, 0x0A, 0x0D, 0x1A, 0x0A, 0x0D});
+            return file_row("LineEndAndCtrlZBytes", "image.pcx", b,
+                            {10, 13, 26, 10, 3338, 3354, 2573, 6682, 3341, 2570, 13, 26, 6666,
+                             2586, 6669, 3338});
+        }(),
+        [] {
+            Bytes b(128, '\0');
+            put(b, 4, {0x00, 0x80, 0xFF, 0xFF, 0x00, 0x80, 0xFF, 0x7F, 0x80, 0x00, 0x01, 0xFF});
+            put(b, 0, {0xFF, 0x80, 0x7F, 0xC8});
+            put(b, 64, {0xFF, 0x80, 0xFF, 0xFF, 0x00, 0x80, 0x7F, 0x80, 0x80, 0x7F});
+            return file_row("HighBytesAndWords", "image.pcx", b,
+                            {255, 128, 127, 200, 32768, 65535, 32768, 32767, 128, 65281, 255, 128,
+                             65535, 32768, 32895, 32640});
+        }()),
+    row_name);
+
+// Every byte the file cannot supply reads as 255; the lengths are where the
+// result changes, including each half of a word.
+class ShortFile : public testing::TestWithParam<Row> {};
+TEST_P(ShortFile, Run)
+{
+    run_row(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lengths, ShortFile,
+    testing::Values(
+        prefix_row(0, all_missing),
+        prefix_row(1, {10, 255, 255, 255, 65535, 65535, 65535, 65535, 65535, 65535, 255, 255, 65535,
+                       65535, 65535, 65535}),
+        prefix_row(5, {10, 5, 1, 8, 65281, 65535, 65535, 65535, 65535, 65535, 255, 255, 65535,
+                       65535, 65535, 65535}),
+        prefix_row(15, {10, 5, 1, 8, 32769, 766, 319, 199, 300, 65368, 255, 255, 65535, 65535,
+                        65535, 65535}),
+        prefix_row(16, {10, 5, 1, 8, 32769, 766, 319, 199, 300, 600, 255, 255, 65535, 65535, 65535,
+                        65535}),
+        prefix_row(40, {10, 5, 1, 8, 32769, 766, 319, 199, 300, 600, 255, 255, 65535, 65535, 65535,
+                        65535}),
+        prefix_row(63, {10, 5, 1, 8, 32769, 766, 319, 199, 300, 600, 255, 255, 65535, 65535, 65535,
+                        65535}),
+        prefix_row(64, {10, 5, 1, 8, 32769, 766, 319, 199, 300, 600, 255, 255, 65535, 65535, 65535,
+                        65535}),
+        prefix_row(65, {10, 5, 1, 8, 32769, 766, 319, 199, 300, 600, 156, 255, 65535, 65535, 65535,
+                        65535}),
+        prefix_row(67, {10, 5, 1, 8, 32769, 766, 319, 199, 300, 600, 156, 3, 65344, 65535, 65535,
+                        65535}),
+        prefix_row(71, {10, 5, 1, 8, 32769, 766, 319, 199, 300, 600, 156, 3, 320, 2, 65408, 65535}),
+        prefix_row(73, {10, 5, 1, 8, 32769, 766, 319, 199, 300, 600, 156, 3, 320, 2, 1920, 65312}),
+        prefix_row(74, distinct)),
+    row_name);
+
+// The name is data: printed exactly as given, never read as a format.
+class FileName : public testing::TestWithParam<Row> {};
+TEST_P(FileName, Run)
+{
+    run_row(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AsGiven, FileName,
+    testing::Values(file_row("Percent", "100%.pcx", distinct_header(), distinct),
+                    file_row("FormatDirectives", "%s%n%i%x.pcx", distinct_header(), distinct),
+                    file_row("Spaces", "my holiday image.pcx", distinct_header(), distinct),
+                    file_row("DirectoryPart", "art/2026/image.pcx", distinct_header(), distinct),
+                    file_row("DotSlash", "./image.pcx", distinct_header(), distinct),
+                    file_row("OtherExtension", "image.bmp", distinct_header(), distinct),
+                    file_row("NoExtension", "IMAGE", distinct_header(), distinct),
+                    file_row("HighBytesInName", "\xC3\xA9t\xC3\xA9.pcx", distinct_header(), distinct)),
+    row_name);
+
+// Input that cannot seek must give the same report as the same bytes in a
+// regular file.
+class Stream : public testing::TestWithParam<Row> {};
+TEST_P(Stream, Run)
+{
+    run_row(GetParam());
+}
+
+namespace {
+
+Row stream_row(std::string name, Input input, Bytes bytes, const Values &v)
+{
+    const std::string path = input == Input::fifo ? "header.fifo" : "/dev/stdin";
+    Row r;
+    r.name = std::move(name);
+    r.args = {path};
+    r.input = input;
+    r.path = path;
+    r.bytes = std::move(bytes);
+    r.out = banner + report(path, v);
+    r.posix_only = true;
+    return r;
+}
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(
+    NonSeekable, Stream,
+    testing::Values(
+        stream_row("PipeFull", Input::stdin_pipe, distinct_header() + noise(300, 5), distinct),
+        stream_row("PipeEmpty", Input::stdin_pipe, "", all_missing),
+        stream_row("PipeEndsInPalette", Input::stdin_pipe, distinct_header().substr(0, 40),
+                   {10, 5, 1, 8, 32769, 766, 319, 199, 300, 600, 255, 255, 65535, 65535, 65535, 65535}),
+        stream_row("PipeEndsInScreenSize", Input::stdin_pipe, distinct_header().substr(0, 71),
+                   {10, 5, 1, 8, 32769, 766, 319, 199, 300, 600, 156, 3, 320, 2, 65408, 65535}),
+        stream_row("FifoFull", Input::fifo, distinct_header() + noise(100, 9), distinct),
+        stream_row("FifoShort", Input::fifo, distinct_header().substr(0, 66),
+                   {10, 5, 1, 8, 32769, 766, 319, 199, 300, 600, 156, 3, 65535, 65535, 65535, 65535}),
+        Row{.name = "DevNull",
+            .args = {"/dev/null"},
+            .out = banner + report("/dev/null", all_missing),
+            .posix_only = true}),
+    row_name);
+
+// Output that cannot be written is a failure, whatever was printed before.
+class OutputFailure : public testing::TestWithParam<Row> {};
+TEST_P(OutputFailure, Run)
+{
+    run_row(GetParam());
+}
+
+namespace {
+
+Row unwritable_row(std::string name, Stdout output, std::vector<std::string> args, std::string err)
+{
+    Row r;
+    r.name = std::move(name);
+    r.args = std::move(args);
+    r.input = Input::file;
+    r.path = "image.pcx";
+    r.bytes = distinct_header();
+    r.status = 1;
+    r.err = std::move(err);
+    r.output = output;
+    r.posix_only = true;
+    return r;
+}
+
+const std::string full = "zelkabrint: write error: No space left on device\n";
+const std::string closed = "zelkabrint: write error: Bad file descriptor\n";
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(
+    Unwritable, OutputFailure,
+    testing::Values(unwritable_row("ReportToFullDevice", Stdout::full_device, {"image.pcx"}, full),
+                    unwritable_row("ReportToClosedStdout", Stdout::closed, {"image.pcx"}, closed),
+                    unwritable_row("UsageToFullDevice", Stdout::full_device, {}, full),
+                    unwritable_row("OpenFailureToFullDevice", Stdout::full_device, {"missing.pcx"},
+                                   full)),
+    row_name);
+
+// As root every file is readable, so these run the tool as nobody.
+class Permission : public testing::TestWithParam<Row> {};
+TEST_P(Permission, Run)
+{
+    run_row(GetParam());
+}
+
+namespace {
+
+Row permission_row(std::string name, std::filesystem::perms mode, int status, std::string out)
+{
+    Row r = file_row(std::move(name), "image.pcx", distinct_header(), distinct);
+    r.mode = mode;
+    r.status = status;
+    if (!out.empty())
+        r.out = std::move(out);
+    r.posix_only = true;
+    r.unprivileged = true;
+    return r;
+}
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(
+    AsNobody, Permission,
+    testing::Values(permission_row("ReadOnlyFileIsRead",
+                                   std::filesystem::perms::owner_read |
+                                       std::filesystem::perms::group_read |
+                                       std::filesystem::perms::others_read,
+                                   0, ""),
+                    permission_row("UnreadableFileIsOpenFailure", std::filesystem::perms::none, 1,
+                                   open_failure("image.pcx"))),
+    row_name);
+
+#ifndef _WIN32
+// The tool reads 26 bytes whatever the size, so a 4 GiB file is no different.
+TEST(LargeFile, SparseFourGiB)
+{
+    const Scratch dir;
+    const std::string path = dir.file("huge.pcx");
+    write_file(path, distinct_header());
+    ASSERT_EQ(0, truncate(path.c_str(), 4LL << 30));
+    Launch launch;
+    launch.args = {"huge.pcx"};
+    launch.dir = dir.path;
+    const ToolRun run = run_tool(launch);
+    ASSERT_EQ("", run.failure);
+    EXPECT_EQ(0, run.status);
+    EXPECT_SAME_TEXT(banner + report("huge.pcx", distinct), run.out);
+    EXPECT_SAME_TEXT("", run.err);
+}
+#endif

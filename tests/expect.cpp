@@ -1,0 +1,115 @@
+// Expected texts and the side-by-side comparison for the end-to-end tests.
+#include "expect.hpp"
+
+#include <algorithm>
+#include <cstdio>
+#include <sstream>
+#include <vector>
+
+#include "run_tool.hpp"
+
+const std::string banner = "Quindarvolestrine Version: 0.50\n"
+                           "-------------------------------\n";
+const std::string usage = banner + "Uage:\n"
+                                   "zelkabrint pcxfilename.pcx\n";
+
+std::string open_failure(const std::string &name)
+{
+    return banner + "Something Went wrong opening " + name + "!\n";
+}
+
+std::string report(const std::string &file, const Values &v)
+{
+    using std::to_string;
+    return "File                  : " + file + "\n" +
+           "Manafacturer          : " + to_string(v.manufacturer) + "\n" +
+           "Version               : " + to_string(v.version) + "\n" +
+           "Encoding              : " + to_string(v.encoding) + "\n" +
+           "BitsPerPixel          : " + to_string(v.bits_per_pixel) + "\n" +
+           "Window                : (" + to_string(v.x_min) + "," + to_string(v.y_min) + ") - (" +
+           to_string(v.x_max) + "," + to_string(v.y_max) + ")\n" +
+           "Horizontal Resolution : " + to_string(v.h_resolution) + "\n" +
+           "Vertical Resolution   : " + to_string(v.v_resolution) + "\n" +
+           "Resevered byte        : " + to_string(v.reserved) + "\n" +
+           "Number of Planes      : " + to_string(v.num_planes) + "\n" +
+           "Bytes per Line        : " + to_string(v.bytes_per_line) + "\n" +
+           "PalleteInfo           : " + to_string(v.palette_info) + "\n" +
+           "Screen Size           : " + to_string(v.h_screen_size) + "x" +
+           to_string(v.v_screen_size) + "\n";
+}
+
+std::string host_text(const std::string &text)
+{
+    std::string out;
+    for (const char c : text) {
+        if (c == '\n')
+            out += host_eol();
+        else
+            out += c;
+    }
+    return out;
+}
+
+namespace {
+
+// Lines with their terminators, so a missing or extra newline shows.
+std::vector<std::string> lines_of(const std::string &text)
+{
+    std::vector<std::string> lines;
+    std::string line;
+    for (const char c : text) {
+        line += c;
+        if (c == '\n') {
+            lines.push_back(line);
+            line.clear();
+        }
+    }
+    if (!line.empty())
+        lines.push_back(line);
+    return lines;
+}
+
+std::string visible(const std::string &line)
+{
+    std::string out;
+    for (const char c : line) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '\n')
+            out += "\\n";
+        else if (c == '\r')
+            out += "\\r";
+        else if (c == '\\')
+            out += "\\\\";
+        else if (u < 0x20 || u >= 0x7F) {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02X", u);
+            out += hex;
+        } else
+            out += c;
+    }
+    return out;
+}
+
+} // namespace
+
+testing::AssertionResult same_text(const char *expected_expr, const char *actual_expr,
+                                   const std::string &expected, const std::string &actual)
+{
+    if (expected == actual)
+        return testing::AssertionSuccess();
+    const auto want = lines_of(expected);
+    const auto got = lines_of(actual);
+    std::size_t width = 8;
+    for (const auto &line : want)
+        width = std::max(width, visible(line).size());
+    std::ostringstream table;
+    table << expected_expr << " vs " << actual_expr << " ('!' marks a difference)\n";
+    table << "   " << std::string("expected").append(width - 8, ' ') << " | actual\n";
+    for (std::size_t i = 0; i < std::max(want.size(), got.size()); ++i) {
+        const std::string w = i < want.size() ? visible(want[i]) : "<none>";
+        const std::string g = i < got.size() ? visible(got[i]) : "<none>";
+        table << (w == g ? "   " : " ! ") << w << std::string(width - std::min(width, w.size()), ' ')
+              << " | " << g << '\n';
+    }
+    return testing::AssertionFailure() << table.str();
+}

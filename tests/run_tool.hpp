@@ -1,0 +1,47 @@
+// Runs the built zelkabrint as a child process and captures what it did.
+#pragma once
+
+#include <string>
+#include <vector>
+
+enum class Stdout { captured, full_device, closed };
+
+struct Launch {
+    std::vector<std::string> args; // after the program name
+    std::string dir;               // working directory of the run
+    bool stdin_pipe = false;       // feed stdin_bytes through a pipe
+    std::string stdin_bytes;
+    Stdout output = Stdout::captured;
+    bool unprivileged = false; // when run as root, run the tool as nobody
+};
+
+struct ToolRun {
+    int status = -1; // exit status; -1 if the process did not exit normally
+    std::string out;
+    std::string err;
+    std::string failure; // set when the run could not be made at all
+};
+
+// The tool under test: ZELKABRINT_EXE from the environment, else the build's.
+std::string tool_path();
+
+ToolRun run_tool(const Launch &launch);
+
+// What a text stream writes for "\n" on this host.
+const char *host_eol();
+
+// True where the host has pipes as paths, FIFOs, /dev/full and uid switching.
+bool posix_host();
+
+// A fresh directory for one test, removed by the destructor.
+struct Scratch {
+    Scratch();
+    ~Scratch();
+    Scratch(const Scratch &) = delete;
+    Scratch &operator=(const Scratch &) = delete;
+    std::string path;
+    std::string file(const std::string &name) const;
+};
+
+void write_file(const std::string &path, const std::string &bytes);
+std::string read_file(const std::string &path);
