@@ -1,0 +1,110 @@
+// Checks the hardening of the built executable from its ELF headers: a
+// position-independent executable, fully read-only relocations, a stack
+// that is not executable, and no run-time dependency on libstdc++.
+#include <gtest/gtest.h>
+
+#include <elf.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "run_tool.hpp"
+
+namespace {
+
+struct Elf {
+    std::string bytes;
+    Elf64_Ehdr header{};
+    std::vector<Elf64_Phdr> segments;
+    std::vector<Elf64_Dyn> dynamic;
+
+    template <typename T> T at(std::size_t offset) const
+    {
+        T value{};
+        if (offset + sizeof value <= bytes.size())
+            std::memcpy(&value, bytes.data() + offset, sizeof value);
+        return value;
+    }
+
+    // File offset of a virtual address, through the loadable segments.
+    std::size_t offset_of(std::uint64_t address) const
+    {
+        for (const auto &s : segments)
+            if (s.p_type == PT_LOAD && address >= s.p_vaddr && address < s.p_vaddr + s.p_filesz)
+                return static_cast<std::size_t>(address - s.p_vaddr + s.p_offset);
+        return bytes.size();
+    }
+
+    const Elf64_Phdr *segment(std::uint32_t type) const
+    {
+        for (const auto &s : segments)
+            if (s.p_type == type)
+                return &s;
+        return nullptr;
+    }
+
+    std::uint64_t dynamic_value(std::int64_t tag) const
+    {
+        for (const auto &d : dynamic)
+            if (d.d_tag == tag)
+                return d.d_un.d_val;
+        return 0;
+    }
+
+    std::vector<std::string> needed() const
+    {
+        std::vector<std::string> names;
+        const std::size_t strtab = offset_of(dynamic_value(DT_STRTAB));
+        for (const auto &d : dynamic)
+            if (d.d_tag == DT_NEEDED && strtab + d.d_un.d_val < bytes.size())
+                names.emplace_back(bytes.c_str() + strtab + d.d_un.d_val);
+        return names;
+    }
+};
+
+Elf load(const std::string &path)
+{
+    Elf elf;
+    elf.bytes = read_file(path);
+    elf.header = elf.at<Elf64_Ehdr>(0);
+    for (unsigned i = 0; i < elf.header.e_phnum; ++i)
+        elf.segments.push_back(elf.at<Elf64_Phdr>(elf.header.e_phoff + i * sizeof(Elf64_Phdr)));
+    if (const auto *dyn = elf.segment(PT_DYNAMIC)) {
+        for (std::size_t off = dyn->p_offset; off + sizeof(Elf64_Dyn) <= dyn->p_offset + dyn->p_filesz;
+             off += sizeof(Elf64_Dyn)) {
+            const auto d = elf.at<Elf64_Dyn>(off);
+            if (d.d_tag == DT_NULL)
+                break;
+            elf.dynamic.push_back(d);
+        }
+    }
+    return elf;
+}
+
+} // namespace
+
+TEST(ReleaseBinary, IsHardenedPie)
+{
+    const Elf elf = load(tool_path());
+    ASSERT_EQ(0, std::memcmp(elf.header.e_ident, ELFMAG, SELFMAG)) << tool_path() << " is not ELF";
+    ASSERT_EQ(ELFCLASS64, elf.header.e_ident[EI_CLASS]);
+    EXPECT_EQ(ET_DYN, elf.header.e_type) << "not position-independent";
+    EXPECT_NE(0U, elf.dynamic_value(DT_FLAGS_1) & DF_1_PIE) << "not marked PIE";
+
+    EXPECT_NE(nullptr, elf.segment(PT_GNU_RELRO)) << "no RELRO segment";
+    const bool now = (elf.dynamic_value(DT_FLAGS) & DF_BIND_NOW) != 0 ||
+                     (elf.dynamic_value(DT_FLAGS_1) & DF_1_NOW) != 0;
+    EXPECT_TRUE(now) << "RELRO is partial: no BIND_NOW";
+
+    const auto *stack = elf.segment(PT_GNU_STACK);
+    ASSERT_NE(nullptr, stack);
+    EXPECT_EQ(0U, stack->p_flags & PF_X) << "executable stack";
+
+    for (const auto &name : elf.needed())
+        EXPECT_EQ(std::string::npos, name.find("libstdc++")) << "depends on " << name;
+#if ZELKABRINT_STATIC_BUILD
+    EXPECT_EQ(nullptr, elf.segment(PT_INTERP)) << "static build has a program interpreter";
+    EXPECT_TRUE(elf.needed().empty()) << "static build needs shared libraries";
+#endif
+}
