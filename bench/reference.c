@@ -37,9 +37,8 @@ static unsigned word_at(const unsigned char *h, long got, int off)
 
 int main(int argc, char *argv[])
 {
-    static const char *const labels[] = {
-        "Manafacturer          : ", "Version               : ",
-        "Encoding              : ", "BitsPerPixel          : "};
+    static const char *const labels[] = {"Manafacturer          : ", "Version               : ",
+                                         "Encoding              : ", "BitsPerPixel          : "};
     unsigned char h[74];
     char out[1024];
     char *p = out;

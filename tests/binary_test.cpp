@@ -71,8 +71,8 @@ Elf load(const std::string &path)
     for (unsigned i = 0; i < elf.header.e_phnum; ++i)
         elf.segments.push_back(elf.at<Elf64_Phdr>(elf.header.e_phoff + i * sizeof(Elf64_Phdr)));
     if (const auto *dyn = elf.segment(PT_DYNAMIC)) {
-        for (std::size_t off = dyn->p_offset; off + sizeof(Elf64_Dyn) <= dyn->p_offset + dyn->p_filesz;
-             off += sizeof(Elf64_Dyn)) {
+        for (std::size_t off = dyn->p_offset;
+             off + sizeof(Elf64_Dyn) <= dyn->p_offset + dyn->p_filesz; off += sizeof(Elf64_Dyn)) {
             const auto d = elf.at<Elf64_Dyn>(off);
             if (d.d_tag == DT_NULL)
                 break;

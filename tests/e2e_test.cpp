@@ -52,8 +52,8 @@ Bytes distinct_header()
 }
 
 const Values distinct = {10, 5, 1, 8, 32769, 766, 319, 199, 300, 600, 156, 3, 320, 2, 1920, 800};
-const Values all_missing = {255,   255,   255,   255,   65535, 65535, 65535, 65535,
-                            65535, 65535, 255,   255,   65535, 65535, 65535, 65535};
+const Values all_missing = {255,   255,   255, 255, 65535, 65535, 65535, 65535,
+                            65535, 65535, 255, 255, 65535, 65535, 65535, 65535};
 
 Bytes noise(std::size_t n, unsigned seed)
 {
@@ -80,10 +80,9 @@ struct Row {
     Stdout output = Stdout::captured;
     bool posix_only = false;
     bool unprivileged = false;
-    std::filesystem::perms mode = std::filesystem::perms::owner_read |
-                                  std::filesystem::perms::owner_write |
-                                  std::filesystem::perms::group_read |
-                                  std::filesystem::perms::others_read;
+    std::filesystem::perms mode =
+        std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+        std::filesystem::perms::group_read | std::filesystem::perms::others_read;
 };
 
 #ifndef _WIN32
@@ -193,7 +192,8 @@ Row file_row(std::string name, const std::string &file, Bytes bytes, const Value
 
 Row prefix_row(std::size_t length, const Values &v)
 {
-    return file_row("Length" + std::to_string(length), "short.pcx", distinct_header().substr(0, length), v);
+    return file_row("Length" + std::to_string(length), "short.pcx",
+                    distinct_header().substr(0, length), v);
 }
 
 } // namespace
@@ -206,16 +206,17 @@ TEST_P(Arguments, Run)
 
 INSTANTIATE_TEST_SUITE_P(
     Count, Arguments,
-    testing::Values(Row{.name = "None", .args = {}, .status = 1, .out = usage},
-                    Row{.name = "TwoWithValidFirst",
-                        .args = {"image.pcx", "image.pcx"},
-                        .input = Input::file,
-                        .path = "image.pcx",
-                        .bytes = typical_header(),
-                        .status = 1,
-                        .out = usage},
-                    Row{.name = "Three", .args = {"a.pcx", "b.pcx", "c.pcx"}, .status = 1, .out = usage},
-                    Row{.name = "TwoEmpty", .args = {"", ""}, .status = 1, .out = usage}),
+    testing::Values(
+        Row{.name = "None", .args = {}, .status = 1, .out = usage},
+        Row{.name = "TwoWithValidFirst",
+            .args = {"image.pcx", "image.pcx"},
+            .input = Input::file,
+            .path = "image.pcx",
+            .bytes = typical_header(),
+            .status = 1,
+            .out = usage},
+        Row{.name = "Three", .args = {"a.pcx", "b.pcx", "c.pcx"}, .status = 1, .out = usage},
+        Row{.name = "TwoEmpty", .args = {"", ""}, .status = 1, .out = usage}),
     row_name);
 
 class OpenFailure : public testing::TestWithParam<Row> {};
@@ -227,7 +228,10 @@ TEST_P(OpenFailure, Run)
 INSTANTIATE_TEST_SUITE_P(
     Unopenable, OpenFailure,
     testing::Values(
-        Row{.name = "Missing", .args = {"missing.pcx"}, .status = 1, .out = open_failure("missing.pcx")},
+        Row{.name = "Missing",
+            .args = {"missing.pcx"},
+            .status = 1,
+            .out = open_failure("missing.pcx")},
         Row{.name = "DashH", .args = {"-h"}, .status = 1, .out = open_failure("-h")},
         Row{.name = "DashDashHelp", .args = {"--help"}, .status = 1, .out = open_failure("--help")},
         Row{.name = "EmptyName", .args = {""}, .status = 1, .out = open_failure("")},
@@ -265,16 +269,16 @@ INSTANTIATE_TEST_SUITE_P(
         file_row("Typical320x200", "image.pcx", typical_header(),
                  {10, 5, 1, 8, 0, 0, 319, 199, 300, 300, 0, 1, 320, 1, 0, 0}),
         file_row("DistinctBytes", "image.pcx", distinct_header(), distinct),
-        file_row("LongFileWithNoise", "image.pcx",
-                 distinct_header() + noise(70000, 7), distinct),
+        file_row("LongFileWithNoise", "image.pcx", distinct_header() + noise(70000, 7), distinct),
         [] {
             Bytes b = noise(128, 3);
-            put(b, 0, {10, 13, 26, 10, 0x0A, 0x0D, 0x1A, 0x0D, 0x0D, 0x0A, 0x1A, 0x1A, 0x0D, 0x0D,
-                       0x0A, 0x0A});
+            put(b, 0,
+                {10, 13, 26, 10, 0x0A, 0x0D, 0x1A, 0x0D, 0x0D, 0x0A, 0x1A, 0x1A, 0x0D, 0x0D, 0x0A,
+                 0x0A});
             put(b, 64, {13, 26, 0x0A, 0x1A, 0x1A, 0x0A, 0x0D, 0x1A, 0x0A, 0x0D});
             return file_row("LineEndAndCtrlZBytes", "image.pcx", b,
-                            {10, 13, 26, 10, 3338, 3354, 2573, 6682, 3341, 2570, 13, 26, 6666,
-                             2586, 6669, 3338});
+                            {10, 13, 26, 10, 3338, 3354, 2573, 6682, 3341, 2570, 13, 26, 6666, 2586,
+                             6669, 3338});
         }(),
         [] {
             Bytes b(128, '\0');
@@ -338,7 +342,8 @@ INSTANTIATE_TEST_SUITE_P(
                     file_row("DotSlash", "./image.pcx", distinct_header(), distinct),
                     file_row("OtherExtension", "image.bmp", distinct_header(), distinct),
                     file_row("NoExtension", "IMAGE", distinct_header(), distinct),
-                    file_row("HighBytesInName", "\xC3\xA9t\xC3\xA9.pcx", distinct_header(), distinct)),
+                    file_row("HighBytesInName", "\xC3\xA9t\xC3\xA9.pcx", distinct_header(),
+                             distinct)),
     row_name);
 
 // Input that cannot seek must give the same report as the same bytes in a
@@ -373,12 +378,14 @@ INSTANTIATE_TEST_SUITE_P(
         stream_row("PipeFull", Input::stdin_pipe, distinct_header() + noise(300, 5), distinct),
         stream_row("PipeEmpty", Input::stdin_pipe, "", all_missing),
         stream_row("PipeEndsInPalette", Input::stdin_pipe, distinct_header().substr(0, 40),
-                   {10, 5, 1, 8, 32769, 766, 319, 199, 300, 600, 255, 255, 65535, 65535, 65535, 65535}),
+                   {10, 5, 1, 8, 32769, 766, 319, 199, 300, 600, 255, 255, 65535, 65535, 65535,
+                    65535}),
         stream_row("PipeEndsInScreenSize", Input::stdin_pipe, distinct_header().substr(0, 71),
                    {10, 5, 1, 8, 32769, 766, 319, 199, 300, 600, 156, 3, 320, 2, 65408, 65535}),
         stream_row("FifoFull", Input::fifo, distinct_header() + noise(100, 9), distinct),
         stream_row("FifoShort", Input::fifo, distinct_header().substr(0, 66),
-                   {10, 5, 1, 8, 32769, 766, 319, 199, 300, 600, 156, 3, 65535, 65535, 65535, 65535}),
+                   {10, 5, 1, 8, 32769, 766, 319, 199, 300, 600, 156, 3, 65535, 65535, 65535,
+                    65535}),
         Row{.name = "DevNull",
             .args = {"/dev/null"},
             .out = banner + report("/dev/null", all_missing),
@@ -446,16 +453,16 @@ Row permission_row(std::string name, std::filesystem::perms mode, int status, st
 
 } // namespace
 
-INSTANTIATE_TEST_SUITE_P(
-    AsNobody, Permission,
-    testing::Values(permission_row("ReadOnlyFileIsRead",
-                                   std::filesystem::perms::owner_read |
-                                       std::filesystem::perms::group_read |
-                                       std::filesystem::perms::others_read,
-                                   0, ""),
-                    permission_row("UnreadableFileIsOpenFailure", std::filesystem::perms::none, 1,
-                                   open_failure("image.pcx"))),
-    row_name);
+INSTANTIATE_TEST_SUITE_P(AsNobody, Permission,
+                         testing::Values(permission_row("ReadOnlyFileIsRead",
+                                                        std::filesystem::perms::owner_read |
+                                                            std::filesystem::perms::group_read |
+                                                            std::filesystem::perms::others_read,
+                                                        0, ""),
+                                         permission_row("UnreadableFileIsOpenFailure",
+                                                        std::filesystem::perms::none, 1,
+                                                        open_failure("image.pcx"))),
+                         row_name);
 
 #ifndef _WIN32
 // The tool reads 26 bytes whatever the size, so a 4 GiB file is no different.

@@ -2,6 +2,7 @@
 #include "expect.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <sstream>
 #include <vector>
@@ -16,26 +17,6 @@ const std::string usage = banner + "Uage:\n"
 std::string open_failure(const std::string &name)
 {
     return banner + "Something Went wrong opening " + name + "!\n";
-}
-
-std::string report(const std::string &file, const Values &v)
-{
-    using std::to_string;
-    return "File                  : " + file + "\n" +
-           "Manafacturer          : " + to_string(v.manufacturer) + "\n" +
-           "Version               : " + to_string(v.version) + "\n" +
-           "Encoding              : " + to_string(v.encoding) + "\n" +
-           "BitsPerPixel          : " + to_string(v.bits_per_pixel) + "\n" +
-           "Window                : (" + to_string(v.x_min) + "," + to_string(v.y_min) + ") - (" +
-           to_string(v.x_max) + "," + to_string(v.y_max) + ")\n" +
-           "Horizontal Resolution : " + to_string(v.h_resolution) + "\n" +
-           "Vertical Resolution   : " + to_string(v.v_resolution) + "\n" +
-           "Resevered byte        : " + to_string(v.reserved) + "\n" +
-           "Number of Planes      : " + to_string(v.num_planes) + "\n" +
-           "Bytes per Line        : " + to_string(v.bytes_per_line) + "\n" +
-           "PalleteInfo           : " + to_string(v.palette_info) + "\n" +
-           "Screen Size           : " + to_string(v.h_screen_size) + "x" +
-           to_string(v.v_screen_size) + "\n";
 }
 
 std::string host_text(const std::string &text)
@@ -81,9 +62,9 @@ std::string visible(const std::string &line)
         else if (c == '\\')
             out += "\\\\";
         else if (u < 0x20 || u >= 0x7F) {
-            char hex[8];
-            std::snprintf(hex, sizeof hex, "\\x%02X", u);
-            out += hex;
+            std::array<char, 8> hex{};
+            std::snprintf(hex.data(), hex.size(), "\\x%02X", u);
+            out += hex.data();
         } else
             out += c;
     }
@@ -108,8 +89,8 @@ testing::AssertionResult same_text(const char *expected_expr, const char *actual
     for (std::size_t i = 0; i < std::max(want.size(), got.size()); ++i) {
         const std::string w = i < want.size() ? visible(want[i]) : "<none>";
         const std::string g = i < got.size() ? visible(got[i]) : "<none>";
-        table << (w == g ? "   " : " ! ") << w << std::string(width - std::min(width, w.size()), ' ')
-              << " | " << g << '\n';
+        table << (w == g ? "   " : " ! ") << w
+              << std::string(width - std::min(width, w.size()), ' ') << " | " << g << '\n';
     }
     return testing::AssertionFailure() << table.str();
 }

@@ -1,6 +1,8 @@
 // Child-process plumbing for the end-to-end tests, for POSIX and Windows hosts.
 #include "run_tool.hpp"
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -183,16 +185,16 @@ std::string slurp(std::FILE *f)
 {
     std::string text;
     std::rewind(f);
-    char buf[4096];
+    std::array<char, 4096> buf{};
     std::size_t n = 0;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
-        text.append(buf, n);
+    while ((n = std::fread(buf.data(), 1, buf.size(), f)) > 0)
+        text.append(buf.data(), n);
     std::fclose(f);
     return text;
 }
 
 // Only async-signal-safe calls between fork and exec.
-[[noreturn]] void exec_child(const Launch &launch, const std::string &exe, char *const argv[],
+[[noreturn]] void exec_child(const Launch &launch, const std::string &exe, char *const *argv,
                              int in_fd, int out_fd, int err_fd)
 {
     if (chdir(launch.dir.c_str()) != 0)
@@ -224,29 +226,34 @@ ToolRun run_tool(const Launch &launch)
         // The build tree may be closed to other users; nobody runs a copy.
         copy = (fs::path(launch.dir) / ".zelkabrint").string();
         fs::copy_file(exe, copy, fs::copy_options::overwrite_existing);
-        fs::permissions(copy, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec |
-                                  fs::perms::group_read | fs::perms::others_read);
+        fs::permissions(copy, fs::perms::owner_all | fs::perms::group_exec |
+                                  fs::perms::others_exec | fs::perms::group_read |
+                                  fs::perms::others_read);
         exe = copy;
     }
     std::vector<std::string> args{"zelkabrint"};
     args.insert(args.end(), launch.args.begin(), launch.args.end());
-    std::vector<char *> argv;
-    for (auto &arg : args)
-        argv.push_back(arg.data());
-    argv.push_back(nullptr);
+    std::vector<char *> argv(args.size() + 1, nullptr);
+    std::transform(args.begin(), args.end(), argv.begin(),
+                   [](std::string &arg) { return arg.data(); });
 
     std::FILE *out = std::tmpfile();
     std::FILE *err = std::tmpfile();
-    int in_pipe[2] = {-1, -1};
-    if (launch.stdin_pipe && pipe2(in_pipe, O_CLOEXEC) != 0) {
+    std::array<int, 2> in_pipe{-1, -1};
+    if (launch.stdin_pipe && pipe2(in_pipe.data(), O_CLOEXEC) != 0) {
         run.failure = "pipe failed";
         return run;
     }
     const int in_fd = launch.stdin_pipe ? in_pipe[0] : open("/dev/null", O_RDONLY);
-    const int out_fd = launch.output == Stdout::full_device ? open("/dev/full", O_WRONLY) : fileno(out);
+    const int out_fd =
+        launch.output == Stdout::full_device ? open("/dev/full", O_WRONLY) : fileno(out);
     const pid_t pid = fork();
     if (pid == 0)
         exec_child(launch, exe, argv.data(), in_fd, out_fd, fileno(err));
+    if (pid < 0) {
+        run.failure = "fork failed";
+        return run;
+    }
     close(in_fd);
     if (launch.output == Stdout::full_device)
         close(out_fd);

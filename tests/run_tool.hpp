@@ -39,6 +39,8 @@ struct Scratch {
     ~Scratch();
     Scratch(const Scratch &) = delete;
     Scratch &operator=(const Scratch &) = delete;
+    Scratch(Scratch &&) = delete;
+    Scratch &operator=(Scratch &&) = delete;
     std::string path;
     std::string file(const std::string &name) const;
 };

@@ -86,9 +86,9 @@ TEST(Sample, ReadmeShowsItsReport)
     const ToolRun run = run_tool(launch);
     ASSERT_EQ("", run.failure);
     EXPECT_EQ(0, run.status);
-    const std::string expected = banner + report("examples/image.pcx",
-                                                 {10, 5, 1, 8, 0, 0, 319, 199, 300, 300, 0, 1, 320,
-                                                  1, 0, 0});
+    const std::string expected =
+        banner +
+        report("examples/image.pcx", {10, 5, 1, 8, 0, 0, 319, 199, 300, 300, 0, 1, 320, 1, 0, 0});
     EXPECT_SAME_TEXT(host_text(expected), run.out);
     EXPECT_NE(std::string::npos, read_file(source_dir + "/README.md").find(expected))
         << "README.md does not show the sample's report as the tool prints it";

@@ -34,7 +34,7 @@ void print_banner()
     std::printf("-------------------------------\n");
 }
 
-void parse_arguments(const char *&path, int argc, char *argv[])
+void parse_arguments(const char *&path, int argc, char **argv)
 {
     if (argc == 2) {
         path = argv[1];

@@ -5,7 +5,7 @@ void print_banner();
 
 // Sets path to the single argument, or prints the usage text and ends the
 // process with status 1 when there is not exactly one.
-void parse_arguments(const char *&path, int argc, char *argv[]);
+void parse_arguments(const char *&path, int argc, char **argv);
 
 // Makes a failed write to standard output end the process with status 1.
 void check_output_at_exit();

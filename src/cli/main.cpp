@@ -3,7 +3,7 @@
 #include "header_report.hpp"
 #include "pcx_header.hpp"
 
-int main(int argc, char *argv[])
+int main(int argc, char **argv)
 {
     check_output_at_exit();
     print_banner();

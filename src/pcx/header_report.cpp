@@ -10,8 +10,8 @@ void print_header(const PcxHeader &header, std::FILE *out)
     std::fprintf(out, "Version               : %i\n", header.version);
     std::fprintf(out, "Encoding              : %i\n", header.encoding);
     std::fprintf(out, "BitsPerPixel          : %i\n", header.bits_per_pixel);
-    std::fprintf(out, "Window                : (%i,%i) - (%i,%i)\n", header.x_min,
-                 header.y_min, header.x_max, header.y_max);
+    std::fprintf(out, "Window                : (%i,%i) - (%i,%i)\n", header.x_min, header.y_min,
+                 header.x_max, header.y_max);
     std::fprintf(out, "Horizontal Resolution : %i\n", header.h_resolution);
     std::fprintf(out, "Vertical Resolution   : %i\n", header.v_resolution);
     std::fprintf(out, "Resevered byte        : %i\n", header.reserved);
