@@ -342,8 +342,14 @@ INSTANTIATE_TEST_SUITE_P(
                     file_row("DotSlash", "./image.pcx", distinct_header(), distinct),
                     file_row("OtherExtension", "image.bmp", distinct_header(), distinct),
                     file_row("NoExtension", "IMAGE", distinct_header(), distinct),
-                    file_row("HighBytesInName", "\xC3\xA9t\xC3\xA9.pcx", distinct_header(),
-                             distinct)),
+                    [] {
+                        // On Windows a narrow name passes through the ANSI code
+                        // page, so its bytes are not the host's to keep.
+                        Row r = file_row("HighBytesInName", "\xC3\xA9t\xC3\xA9.pcx",
+                                         distinct_header(), distinct);
+                        r.posix_only = true;
+                        return r;
+                    }()),
     row_name);
 
 // Input that cannot seek must give the same report as the same bytes in a
