@@ -5,6 +5,32 @@
 #include <string.h>
 #include <unistd.h>
 
+/* Each part of the report: text, then the value at offset (a byte, or a
+ * little-endian word), or no value where offset is negative. */
+static const struct part {
+    const char *text;
+    int offset;
+    int word;
+} parts[] = {
+    {"Manafacturer          : ", 0, 0},
+    {"\nVersion               : ", 1, 0},
+    {"\nEncoding              : ", 2, 0},
+    {"\nBitsPerPixel          : ", 3, 0},
+    {"\nWindow                : (", 4, 1},
+    {",", 6, 1},
+    {") - (", 8, 1},
+    {",", 10, 1},
+    {")\nHorizontal Resolution : ", 12, 1},
+    {"\nVertical Resolution   : ", 14, 1},
+    {"\nResevered byte        : ", 64, 0},
+    {"\nNumber of Planes      : ", 65, 0},
+    {"\nBytes per Line        : ", 66, 1},
+    {"\nPalleteInfo           : ", 68, 1},
+    {"\nScreen Size           : ", 70, 1},
+    {"x", 72, 1},
+    {"\n", -1, 0},
+};
+
 static char *put_text(char *p, const char *s)
 {
     size_t n = strlen(s);
@@ -25,27 +51,16 @@ static char *put_number(char *p, unsigned v)
     return p;
 }
 
-static unsigned byte_at(const unsigned char *h, long got, int off)
-{
-    return off < got ? h[off] : 0xFFu;
-}
-
-static unsigned word_at(const unsigned char *h, long got, int off)
-{
-    return byte_at(h, got, off) + 256u * byte_at(h, got, off + 1);
-}
-
 int main(int argc, char *argv[])
 {
-    static const char *const labels[] = {"Manafacturer          : ", "Version               : ",
-                                         "Encoding              : ", "BitsPerPixel          : "};
     unsigned char h[74];
     char out[1024];
     char *p = out;
     long got;
-    int fd, i;
+    size_t i;
+    int fd;
 
-    if (argc != 2)
+    if (argc != 2 || strlen(argv[1]) > 512)
         return 1;
     fd = open(argv[1], O_RDONLY);
     if (fd < 0)
@@ -54,39 +69,16 @@ int main(int argc, char *argv[])
     close(fd);
     if (got < 0)
         got = 0;
+    memset(h + got, 0xFF, sizeof h - (size_t)got);
     p = put_text(p, "Quindarvolestrine Version: 0.50\n-------------------------------\n");
     p = put_text(p, "File                  : ");
     p = put_text(p, argv[1]);
     *p++ = '\n';
-    for (i = 0; i < 4; i++) {
-        p = put_text(p, labels[i]);
-        p = put_number(p, byte_at(h, got, i));
-        *p++ = '\n';
+    for (i = 0; i < sizeof parts / sizeof parts[0]; i++) {
+        const struct part *t = &parts[i];
+        p = put_text(p, t->text);
+        if (t->offset >= 0)
+            p = put_number(p, t->word ? h[t->offset] + 256u * h[t->offset + 1] : h[t->offset]);
     }
-    p = put_text(p, "Window                : (");
-    p = put_number(p, word_at(h, got, 4));
-    *p++ = ',';
-    p = put_number(p, word_at(h, got, 6));
-    p = put_text(p, ") - (");
-    p = put_number(p, word_at(h, got, 8));
-    *p++ = ',';
-    p = put_number(p, word_at(h, got, 10));
-    p = put_text(p, ")\nHorizontal Resolution : ");
-    p = put_number(p, word_at(h, got, 12));
-    p = put_text(p, "\nVertical Resolution   : ");
-    p = put_number(p, word_at(h, got, 14));
-    p = put_text(p, "\nResevered byte        : ");
-    p = put_number(p, byte_at(h, got, 64));
-    p = put_text(p, "\nNumber of Planes      : ");
-    p = put_number(p, byte_at(h, got, 65));
-    p = put_text(p, "\nBytes per Line        : ");
-    p = put_number(p, word_at(h, got, 66));
-    p = put_text(p, "\nPalleteInfo           : ");
-    p = put_number(p, word_at(h, got, 68));
-    p = put_text(p, "\nScreen Size           : ");
-    p = put_number(p, word_at(h, got, 70));
-    *p++ = 'x';
-    p = put_number(p, word_at(h, got, 72));
-    *p++ = '\n';
     return write(1, out, (size_t)(p - out)) == p - out ? 0 : 1;
 }
