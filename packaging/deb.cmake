@@ -2,7 +2,7 @@
 # PIE installed under /usr), build, then run cpack -G DEB in the build tree.
 option(ZELKABRINT_DEBIAN "Install the Debian copyright and changelog files" OFF)
 
-if(ZELKABRINT_DEBIAN AND NOT WIN32)
+if(ZELKABRINT_DEBIAN AND GZIP_PROGRAM AND NOT WIN32)
     set(zelkabrint_docdir ${CMAKE_INSTALL_DATADIR}/doc/zelkabrint)
     install(FILES ${PROJECT_SOURCE_DIR}/packaging/debian/copyright DESTINATION ${zelkabrint_docdir})
     add_custom_command(OUTPUT changelog.Debian.gz
