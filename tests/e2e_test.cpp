@@ -198,14 +198,16 @@ Row prefix_row(std::size_t length, const Values &v)
 
 } // namespace
 
-class Arguments : public testing::TestWithParam<Row> {};
-TEST_P(Arguments, Run)
+// One fixture runs every row; each table below is one behaviour, and its
+// name heads the test names (Arguments/Tool.Run/None).
+class Tool : public testing::TestWithParam<Row> {};
+TEST_P(Tool, Run)
 {
     run_row(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Count, Arguments,
+    Arguments, Tool,
     testing::Values(
         Row{.name = "None", .args = {}, .status = 1, .out = usage},
         Row{.name = "TwoWithValidFirst",
@@ -219,14 +221,8 @@ INSTANTIATE_TEST_SUITE_P(
         Row{.name = "TwoEmpty", .args = {"", ""}, .status = 1, .out = usage}),
     row_name);
 
-class OpenFailure : public testing::TestWithParam<Row> {};
-TEST_P(OpenFailure, Run)
-{
-    run_row(GetParam());
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Unopenable, OpenFailure,
+    OpenFailure, Tool,
     testing::Values(
         Row{.name = "Missing",
             .args = {"missing.pcx"},
@@ -257,14 +253,8 @@ INSTANTIATE_TEST_SUITE_P(
             .out = open_failure("%s%n%x.pcx")}),
     row_name);
 
-class Report : public testing::TestWithParam<Row> {};
-TEST_P(Report, Run)
-{
-    run_row(GetParam());
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Values, Report,
+    Report, Tool,
     testing::Values(
         file_row("Typical320x200", "image.pcx", typical_header(),
                  {10, 5, 1, 8, 0, 0, 319, 199, 300, 300, 0, 1, 320, 1, 0, 0}),
@@ -293,14 +283,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Every byte the file cannot supply reads as 255; the lengths are where the
 // result changes, including each half of a word.
-class ShortFile : public testing::TestWithParam<Row> {};
-TEST_P(ShortFile, Run)
-{
-    run_row(GetParam());
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Lengths, ShortFile,
+    ShortFile, Tool,
     testing::Values(
         prefix_row(0, all_missing),
         prefix_row(1, {10, 255, 255, 255, 65535, 65535, 65535, 65535, 65535, 65535, 255, 255, 65535,
@@ -327,14 +311,8 @@ INSTANTIATE_TEST_SUITE_P(
     row_name);
 
 // The name is data: printed exactly as given, never read as a format.
-class FileName : public testing::TestWithParam<Row> {};
-TEST_P(FileName, Run)
-{
-    run_row(GetParam());
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    AsGiven, FileName,
+    FileName, Tool,
     testing::Values(file_row("Percent", "100%.pcx", distinct_header(), distinct),
                     file_row("FormatDirectives", "%s%n%i%x.pcx", distinct_header(), distinct),
                     file_row("Spaces", "my holiday image.pcx", distinct_header(), distinct),
@@ -354,12 +332,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Input that cannot seek must give the same report as the same bytes in a
 // regular file.
-class Stream : public testing::TestWithParam<Row> {};
-TEST_P(Stream, Run)
-{
-    run_row(GetParam());
-}
-
 namespace {
 
 Row stream_row(std::string name, Input input, Bytes bytes, const Values &v)
@@ -379,7 +351,7 @@ Row stream_row(std::string name, Input input, Bytes bytes, const Values &v)
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(
-    NonSeekable, Stream,
+    Stream, Tool,
     testing::Values(
         stream_row("PipeFull", Input::stdin_pipe, distinct_header() + noise(300, 5), distinct),
         stream_row("PipeEmpty", Input::stdin_pipe, "", all_missing),
@@ -399,12 +371,6 @@ INSTANTIATE_TEST_SUITE_P(
     row_name);
 
 // Output that cannot be written is a failure, whatever was printed before.
-class OutputFailure : public testing::TestWithParam<Row> {};
-TEST_P(OutputFailure, Run)
-{
-    run_row(GetParam());
-}
-
 namespace {
 
 Row unwritable_row(std::string name, Stdout output, std::vector<std::string> args, std::string err)
@@ -428,7 +394,7 @@ const std::string closed = "zelkabrint: write error: Bad file descriptor\n";
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(
-    Unwritable, OutputFailure,
+    OutputFailure, Tool,
     testing::Values(unwritable_row("ReportToFullDevice", Stdout::full_device, {"image.pcx"}, full),
                     unwritable_row("ReportToClosedStdout", Stdout::closed, {"image.pcx"}, closed),
                     unwritable_row("UsageToFullDevice", Stdout::full_device, {}, full),
@@ -437,12 +403,6 @@ INSTANTIATE_TEST_SUITE_P(
     row_name);
 
 // As root every file is readable, so these run the tool as nobody.
-class Permission : public testing::TestWithParam<Row> {};
-TEST_P(Permission, Run)
-{
-    run_row(GetParam());
-}
-
 namespace {
 
 Row permission_row(std::string name, std::filesystem::perms mode, int status, std::string out)
@@ -459,7 +419,7 @@ Row permission_row(std::string name, std::filesystem::perms mode, int status, st
 
 } // namespace
 
-INSTANTIATE_TEST_SUITE_P(AsNobody, Permission,
+INSTANTIATE_TEST_SUITE_P(Permission, Tool,
                          testing::Values(permission_row("ReadOnlyFileIsRead",
                                                         std::filesystem::perms::owner_read |
                                                             std::filesystem::perms::group_read |

@@ -24,6 +24,15 @@ Values expected_values(const std::uint8_t *data, std::size_t size)
             word(12), word(14), byte(64), byte(65), word(66), word(68), word(70), word(72)};
 }
 
+// The tool's own reader and report, from one open stream to another.
+void read_and_print(std::FILE *in, std::FILE *out)
+{
+    PcxHeader header{};
+    read_fields(header, in);
+    header.file_name = file_name;
+    print_header(header, out);
+}
+
 #ifdef __linux__
 // A read-only stream over memory, with or without a seek function: the one
 // without behaves like a pipe.
@@ -69,10 +78,7 @@ std::string render(const std::uint8_t *data, std::size_t size, bool seekable)
     std::FILE *out = open_memstream(&text, &length);
     if (in == nullptr || out == nullptr)
         std::abort();
-    PcxHeader header{};
-    read_fields(header, in);
-    header.file_name = file_name;
-    print_header(header, out);
+    read_and_print(in, out);
     std::fclose(in);
     std::fclose(out);
     std::string result(text, length);
@@ -102,10 +108,7 @@ std::string render(const std::uint8_t *data, std::size_t size, bool)
     if (size > 0)
         std::fwrite(data, 1, size, in);
     std::rewind(in);
-    PcxHeader header{};
-    read_fields(header, in);
-    header.file_name = file_name;
-    print_header(header, out);
+    read_and_print(in, out);
     std::string result = slurp(out);
     std::fclose(in);
     std::fclose(out);
