@@ -79,6 +79,7 @@ struct Row {
     std::string err;
     Stdout output = Stdout::captured;
     bool posix_only = false;
+    std::string host_file; // a file of the host's own that the row needs
     bool unprivileged = false;
     std::filesystem::perms mode =
         std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
@@ -93,21 +94,31 @@ void feed_fifo(const std::string &path, const Bytes &bytes)
     const int fd = open(path.c_str(), O_WRONLY);
     if (fd < 0)
         return;
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-        if (n <= 0)
-            break;
-        done += static_cast<std::size_t>(n);
-    }
+    write_all(fd, bytes);
     close(fd);
 }
 #endif
 
+// What a POSIX-only row needs that this host lacks, for the skip message.
+const char *posix_need(const Row &row)
+{
+    if (row.output == Stdout::terminal)
+        return "a pseudo-terminal";
+    if (row.output != Stdout::captured)
+        return "/dev/full or a closed standard output";
+    if (row.unprivileged)
+        return "a switch to another user";
+    if (row.input == Input::fifo || row.input == Input::stdin_pipe)
+        return "FIFOs and pipes as paths";
+    return "POSIX file names and devices";
+}
+
 void run_row(const Row &row)
 {
     if (row.posix_only && !posix_host())
-        GTEST_SKIP() << "no such input or output on this host";
+        GTEST_SKIP() << "skipped: needs " << posix_need(row) << ", which this host lacks";
+    if (!row.host_file.empty() && !std::filesystem::exists(row.host_file))
+        GTEST_SKIP() << "skipped: this host has no " << row.host_file;
     const Scratch dir;
     const std::string path = dir.file(row.path);
     Launch launch;
@@ -162,7 +173,7 @@ void run_row(const Row &row)
         EXPECT_EQ(row.bytes, read_file(path)) << "the input file changed";
     }
     if (row.input == Input::none && row.status != 0 && row.args.size() == 1 &&
-        !row.args[0].empty()) {
+        !row.args[0].empty() && !std::filesystem::path(row.args[0]).is_absolute()) {
         EXPECT_FALSE(std::filesystem::exists(dir.file(row.args[0]))) << "the tool created a file";
     }
 }
@@ -251,6 +262,73 @@ INSTANTIATE_TEST_SUITE_P(
             .args = {"%s%n%x.pcx"},
             .status = 1,
             .out = open_failure("%s%n%x.pcx")}),
+    row_name);
+
+// A file that opens but cannot be read is no empty header: the read error is
+// reported as a failure, like a file that cannot be opened.
+INSTANTIATE_TEST_SUITE_P(ReadError, Tool,
+                         testing::Values(Row{.name = "ProcSelfMem",
+                                             .args = {"/proc/self/mem"},
+                                             .status = 1,
+                                             .out = open_failure("/proc/self/mem"),
+                                             .posix_only = true,
+                                             .host_file = "/proc/self/mem"}),
+                         row_name);
+
+// Control bytes in a name reach a terminal only as octal escapes; a pipe or
+// file gets the name byte for byte.
+namespace {
+
+// Retitles the window and clears the screen if it reaches a terminal as is.
+const std::string raw_escapes = "x\x1B]0;title\x07\x1B[2J.pcx";
+const std::string raw_controls = "a\x01"
+                                 "b\x1F\x7F\x1B.pcx";
+
+Row terminal_row(Row r, bool terminal)
+{
+    r.posix_only = true;
+    if (terminal)
+        r.output = Stdout::terminal;
+    return r;
+}
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(
+    TerminalName, Tool,
+    testing::Values(
+        terminal_row(Row{.name = "OpenFailureEscaped",
+                         .args = {raw_escapes},
+                         .input = Input::directory,
+                         .path = raw_escapes,
+                         .status = 1,
+                         .out = open_failure("x\\033]0;title\\007\\033[2J.pcx")},
+                     true),
+        [] {
+            Row r = file_row("ReportEscaped", raw_controls, distinct_header(), distinct);
+            r.out = banner + report("a\\001b\\037\\177\\033.pcx", distinct);
+            return terminal_row(r, true);
+        }(),
+        terminal_row(Row{.name = "MissingEscaped",
+                         .args = {"new\nline\ttab\rcr.pcx"},
+                         .status = 1,
+                         .out = open_failure("new\\012line\\011tab\\015cr.pcx")},
+                     true),
+        // Bytes of 0x80 and up are UTF-8 or another charset, never control
+        // bytes; a backslash stays one.
+        terminal_row(file_row("Utf8AndBackslashKept", "caf\xC3\xA9 \\ \xE6\x97\xA5.pcx",
+                              distinct_header(), distinct),
+                     true),
+        terminal_row(file_row("PlainName", "image.pcx", distinct_header(), distinct), true),
+        terminal_row(Row{.name = "PipeGetsOpenFailureBytes",
+                         .args = {raw_escapes},
+                         .input = Input::directory,
+                         .path = raw_escapes,
+                         .status = 1,
+                         .out = open_failure(raw_escapes)},
+                     false),
+        terminal_row(file_row("PipeGetsReportBytes", raw_controls, distinct_header(), distinct),
+                     false)),
     row_name);
 
 INSTANTIATE_TEST_SUITE_P(

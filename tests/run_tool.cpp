@@ -17,7 +17,9 @@
 #include <csignal>
 #include <fcntl.h>
 #include <grp.h>
+#include <pty.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 #endif
 
@@ -181,6 +183,33 @@ constexpr int exit_no_chdir = 124;
 constexpr int exit_no_setuid = 125;
 constexpr int exit_no_exec = 127;
 
+// A terminal that passes the tool's bytes through as written: no "\n" to
+// "\r\n" translation, so the output compares byte for byte.
+bool open_terminal(int &master, int &slave)
+{
+    if (openpty(&master, &slave, nullptr, nullptr, nullptr) != 0)
+        return false;
+    termios mode{};
+    tcgetattr(slave, &mode);
+    mode.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+    tcsetattr(slave, TCSANOW, &mode);
+    fcntl(master, F_SETFD, FD_CLOEXEC);
+    fcntl(slave, F_SETFD, FD_CLOEXEC);
+    return true;
+}
+
+// Reads the terminal until the tool's end closes it (EIO on Linux).
+std::string drain_terminal(int master)
+{
+    std::string text;
+    std::array<char, 4096> buf{};
+    ssize_t n = 0;
+    while ((n = read(master, buf.data(), buf.size())) > 0)
+        text.append(buf.data(), static_cast<std::size_t>(n));
+    close(master);
+    return text;
+}
+
 std::string slurp(std::FILE *f)
 {
     std::string text;
@@ -210,75 +239,129 @@ std::string slurp(std::FILE *f)
         if (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0)
             _exit(exit_no_setuid);
     }
-    execv(exe.c_str(), argv);
+    execvp(exe.c_str(), argv);
     _exit(exit_no_exec);
 }
 
+// The build tree may be closed to other users, so nobody runs a copy.
+std::string copy_for_nobody(const std::string &exe, const std::string &dir)
+{
+    std::string copy = (fs::path(dir) / ".zelkabrint").string();
+    fs::copy_file(exe, copy, fs::copy_options::overwrite_existing);
+    fs::permissions(copy, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec |
+                              fs::perms::group_read | fs::perms::others_read);
+    return copy;
+}
+
+// A cross build's tool cannot run here by itself: the build names the
+// emulator that runs it, as a ;-separated list of words.
+std::vector<std::string> emulator_words()
+{
+    std::vector<std::string> words;
+    std::istringstream emulator{std::string(ZELKABRINT_EMULATOR)};
+    for (std::string word; std::getline(emulator, word, ';');)
+        if (!word.empty())
+            words.push_back(word);
+    return words;
+}
+
+// The child's standard input and output, and what the parent keeps of them.
+struct Streams {
+    std::FILE *out = std::tmpfile();
+    std::FILE *err = std::tmpfile();
+    int in_fd = -1;
+    int feed_fd = -1; // the write end of the stdin pipe
+    int out_fd = -1;
+    int terminal = -1; // the master side of the pseudo-terminal
+};
+
+const char *open_streams(const Launch &launch, Streams &io)
+{
+    if (launch.stdin_pipe) {
+        std::array<int, 2> in_pipe{-1, -1};
+        if (pipe2(in_pipe.data(), O_CLOEXEC) != 0)
+            return "pipe failed";
+        io.in_fd = in_pipe[0];
+        io.feed_fd = in_pipe[1];
+    } else {
+        io.in_fd = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    }
+    switch (launch.output) {
+    case Stdout::full_device:
+        io.out_fd = open("/dev/full", O_WRONLY | O_CLOEXEC);
+        break;
+    case Stdout::terminal:
+        if (!open_terminal(io.terminal, io.out_fd))
+            return "no pseudo-terminal";
+        break;
+    case Stdout::captured:
+    case Stdout::closed:
+        io.out_fd = fileno(io.out);
+        break;
+    }
+    return nullptr;
+}
+
 } // namespace
+
+void write_all(int fd, const std::string &bytes)
+{
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        if (n <= 0)
+            break;
+        done += static_cast<std::size_t>(n);
+    }
+}
 
 ToolRun run_tool(const Launch &launch)
 {
     ToolRun run;
     std::signal(SIGPIPE, SIG_IGN); // a tool that stops reading early is no test failure
-    std::string exe = tool_path();
-    std::string copy;
-    if (launch.unprivileged && geteuid() == 0) {
-        // The build tree may be closed to other users; nobody runs a copy.
-        copy = (fs::path(launch.dir) / ".zelkabrint").string();
-        fs::copy_file(exe, copy, fs::copy_options::overwrite_existing);
-        fs::permissions(copy, fs::perms::owner_all | fs::perms::group_exec |
-                                  fs::perms::others_exec | fs::perms::group_read |
-                                  fs::perms::others_read);
-        exe = copy;
-    }
-    std::vector<std::string> args{"zelkabrint"};
-    args.insert(args.end(), launch.args.begin(), launch.args.end());
-    std::vector<char *> argv(args.size() + 1, nullptr);
-    std::transform(args.begin(), args.end(), argv.begin(),
-                   [](std::string &arg) { return arg.data(); });
+    const bool as_nobody = launch.unprivileged && geteuid() == 0;
+    const std::string exe = as_nobody ? copy_for_nobody(tool_path(), launch.dir) : tool_path();
+    std::vector<std::string> words = emulator_words();
+    const std::string program = words.empty() ? exe : words.front();
+    words.push_back(words.empty() ? "zelkabrint" : exe);
+    words.insert(words.end(), launch.args.begin(), launch.args.end());
+    std::vector<char *> argv(words.size() + 1, nullptr);
+    std::transform(words.begin(), words.end(), argv.begin(),
+                   [](std::string &word) { return word.data(); });
 
-    std::FILE *out = std::tmpfile();
-    std::FILE *err = std::tmpfile();
-    std::array<int, 2> in_pipe{-1, -1};
-    if (launch.stdin_pipe && pipe2(in_pipe.data(), O_CLOEXEC) != 0) {
-        run.failure = "pipe failed";
+    Streams io;
+    if (const char *failure = open_streams(launch, io)) {
+        run.failure = failure;
         return run;
     }
-    const int in_fd = launch.stdin_pipe ? in_pipe[0] : open("/dev/null", O_RDONLY);
-    const int out_fd =
-        launch.output == Stdout::full_device ? open("/dev/full", O_WRONLY) : fileno(out);
     const pid_t pid = fork();
     if (pid == 0)
-        exec_child(launch, exe, argv.data(), in_fd, out_fd, fileno(err));
+        exec_child(launch, program, argv.data(), io.in_fd, io.out_fd, fileno(io.err));
     if (pid < 0) {
         run.failure = "fork failed";
         return run;
     }
-    close(in_fd);
-    if (launch.output == Stdout::full_device)
-        close(out_fd);
-    if (launch.stdin_pipe) {
-        std::size_t done = 0;
-        while (done < launch.stdin_bytes.size()) {
-            const ssize_t n = write(in_pipe[1], launch.stdin_bytes.data() + done,
-                                    launch.stdin_bytes.size() - done);
-            if (n <= 0)
-                break;
-            done += static_cast<std::size_t>(n);
-        }
-        close(in_pipe[1]);
+    close(io.in_fd);
+    if (io.out_fd != fileno(io.out))
+        close(io.out_fd);
+    if (io.feed_fd >= 0) {
+        write_all(io.feed_fd, launch.stdin_bytes);
+        close(io.feed_fd);
     }
+    const std::string shown = io.terminal >= 0 ? drain_terminal(io.terminal) : std::string();
     int wstatus = 0;
     waitpid(pid, &wstatus, 0);
     run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
-    run.out = slurp(out);
-    run.err = slurp(err);
+    run.out = slurp(io.out);
+    if (io.terminal >= 0)
+        run.out = shown;
+    run.err = slurp(io.err);
     if (run.status == exit_no_setuid && run.out.empty())
         run.failure = "could not switch to user nobody";
     else if ((run.status == exit_no_exec || run.status == exit_no_chdir) && run.out.empty())
-        run.failure = "could not start " + exe;
-    if (!copy.empty())
-        fs::remove(copy);
+        run.failure = "could not start " + program;
+    if (as_nobody)
+        fs::remove(exe);
     return run;
 }
 

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
-enum class Stdout { captured, full_device, closed };
+// Where the tool's standard output goes: a file the test reads, /dev/full, a
+// closed descriptor, or a pseudo-terminal whose output is read back raw.
+enum class Stdout { captured, full_device, closed, terminal };
 
 struct Launch {
     std::vector<std::string> args; // after the program name
@@ -46,4 +48,8 @@ struct Scratch {
 };
 
 void write_file(const std::string &path, const std::string &bytes);
+#ifndef _WIN32
+// Writes all of bytes to the descriptor, or as much as it takes.
+void write_all(int fd, const std::string &bytes);
+#endif
 std::string read_file(const std::string &path);

@@ -5,6 +5,8 @@
 
 #include <sys/stat.h>
 
+#include "header_report.hpp"
+
 namespace {
 
 // The 16-colour palette fills offsets 16-63; the fields after it start here.
@@ -42,7 +44,7 @@ bool is_directory(std::FILE *stream)
 
 [[noreturn]] void open_failed(const char *path)
 {
-    std::printf("Something Went wrong opening %s!\n", path);
+    print_path(stdout, "Something Went wrong opening %s!\n", path);
     std::exit(1);
 }
 
@@ -60,7 +62,7 @@ std::uint16_t read_word(std::FILE *stream)
     return static_cast<std::uint16_t>(b1 * 256U + b2);
 }
 
-void read_fields(PcxHeader &header, std::FILE *stream)
+bool read_fields(PcxHeader &header, std::FILE *stream)
 {
     header.manufacturer = read_byte(stream);
     header.version = read_byte(stream);
@@ -79,6 +81,9 @@ void read_fields(PcxHeader &header, std::FILE *stream)
     header.palette_info = read_le_word(stream);
     header.h_screen_size = read_le_word(stream);
     header.v_screen_size = read_le_word(stream);
+    // A read error also gives EOF, which would look like a short file; the
+    // stream's error indicator tells the two apart.
+    return std::ferror(stream) == 0;
 }
 
 void read_header(PcxHeader &header, const char *path)
@@ -86,13 +91,13 @@ void read_header(PcxHeader &header, const char *path)
     std::FILE *stream = std::fopen(path, "rb");
     if (stream == nullptr)
         open_failed(path);
-    // A directory opens for reading on POSIX hosts, but every read then
-    // fails; a report of 255s would pass a failure off as success.
-    if (is_directory(stream)) {
+    // A directory opens for reading on POSIX hosts, and a file such as
+    // /proc/self/mem opens but cannot be read; a report of 255s would pass
+    // either failure off as success.
+    if (is_directory(stream) || !read_fields(header, stream)) {
         std::fclose(stream);
         open_failed(path);
     }
-    read_fields(header, stream);
     header.file_name = path;
     std::fclose(stream);
 }

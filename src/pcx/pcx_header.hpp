@@ -34,9 +34,10 @@ std::uint16_t swap_bytes(std::uint16_t value);
 std::uint16_t read_word(std::FILE *stream);
 
 // Reads the 26 header bytes at offsets 0-15 and 64-73 from an open stream
-// positioned at the start of the file. Leaves file_name alone.
-void read_fields(PcxHeader &header, std::FILE *stream);
+// positioned at the start of the file. Leaves file_name alone. Returns false
+// if a read failed with an error; end of file is no error.
+bool read_fields(PcxHeader &header, std::FILE *stream);
 
 // Opens path read-only, fills header from it and closes it. Prints a message
-// and ends the process with status 1 if the file cannot be opened.
+// and ends the process with status 1 if the file cannot be opened or read.
 void read_header(PcxHeader &header, const char *path);

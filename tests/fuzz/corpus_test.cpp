@@ -22,3 +22,18 @@ TEST(FuzzCorpus, EverySeedGivesItsReport)
             << seed.filename();
     }
 }
+
+// Every byte position as the one whose read fails: those the reader needs,
+// those it skips, and those past the end of the data.
+TEST(FuzzCorpus, ReadFailingAtEveryByte)
+{
+    if (!can_fail_reads())
+        GTEST_SKIP() << "skipped: this host cannot make a stream fail a read";
+    const std::string bytes = read_file(ZELKABRINT_CORPUS_DIR "/typical-320x200");
+    ASSERT_GE(bytes.size(), 74U);
+    const auto *data = reinterpret_cast<const std::uint8_t *>(bytes.data());
+    for (std::size_t fail_at = 0; fail_at <= bytes.size() + 1; ++fail_at) {
+        EXPECT_EQ("", check_failed_read(data, bytes.size(), fail_at));
+        EXPECT_EQ("", check_failed_read(data, 40, fail_at)) << "40-byte prefix";
+    }
+}
