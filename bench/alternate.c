@@ -57,7 +57,7 @@ static double run(char **argv, posix_spawn_file_actions_t *actions)
 /* Runs argv once under ptrace and returns its peak RSS in KiB. */
 static long peak_rss(char **argv)
 {
-    char path[64], line[256];
+    char path[64];
     long kib = -1;
     int status;
     FILE *f;
@@ -80,6 +80,8 @@ static long peak_rss(char **argv)
     waitpid(pid, &status, 0); /* stopped at exit, memory still mapped */
     snprintf(path, sizeof path, "/proc/%d/status", (int)pid);
     if ((f = fopen(path, "r")) != NULL) {
+        char line[256];
+
         while (fgets(line, sizeof line, f))
             if (sscanf(line, "VmHWM: %ld", &kib) == 1)
                 break;

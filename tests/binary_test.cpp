@@ -5,6 +5,7 @@
 
 #include <elf.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -30,26 +31,25 @@ struct Elf {
     // File offset of a virtual address, through the loadable segments.
     std::size_t offset_of(std::uint64_t address) const
     {
-        for (const auto &s : segments)
-            if (s.p_type == PT_LOAD && address >= s.p_vaddr && address < s.p_vaddr + s.p_filesz)
-                return static_cast<std::size_t>(address - s.p_vaddr + s.p_offset);
-        return bytes.size();
+        const auto s = std::find_if(segments.begin(), segments.end(), [&](const Elf64_Phdr &p) {
+            return p.p_type == PT_LOAD && address >= p.p_vaddr && address < p.p_vaddr + p.p_filesz;
+        });
+        return s == segments.end() ? bytes.size()
+                                   : static_cast<std::size_t>(address - s->p_vaddr + s->p_offset);
     }
 
     const Elf64_Phdr *segment(std::uint32_t type) const
     {
-        for (const auto &s : segments)
-            if (s.p_type == type)
-                return &s;
-        return nullptr;
+        const auto s = std::find_if(segments.begin(), segments.end(),
+                                    [&](const Elf64_Phdr &p) { return p.p_type == type; });
+        return s == segments.end() ? nullptr : &*s;
     }
 
     std::uint64_t dynamic_value(std::int64_t tag) const
     {
-        for (const auto &d : dynamic)
-            if (d.d_tag == tag)
-                return d.d_un.d_val;
-        return 0;
+        const auto d = std::find_if(dynamic.begin(), dynamic.end(),
+                                    [&](const Elf64_Dyn &e) { return e.d_tag == tag; });
+        return d == dynamic.end() ? 0 : d->d_un.d_val;
     }
 
     std::vector<std::string> needed() const
