@@ -3,22 +3,39 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <string>
+
+#include <fcntl.h>
+#ifdef _WIN32
+#include <io.h> // open, dup2 and close under their POSIX names
+#else
+#include <unistd.h>
+#endif
 
 #include "pcx_header.hpp"
 #include "run_tool.hpp"
 
 namespace {
 
-// Fills header from a stream opened on a fresh empty file in mode.
-bool read_from(const char *mode, PcxHeader &header)
+// Fills header from a stream opened for reading on a 128-byte file. With
+// failing_reads, the stream's descriptor is swapped for one open for
+// writing only, so that every read the stream makes fails with an error, as
+// on a disk that returns EIO; the C library is none the wiser.
+bool read_from(const std::string &bytes, bool failing_reads, PcxHeader &header)
 {
     const Scratch dir;
     const std::string path = dir.file("header.pcx");
-    write_file(path, "");
-    std::FILE *stream = std::fopen(path.c_str(), mode);
+    write_file(path, bytes);
+    std::FILE *stream = std::fopen(path.c_str(), "rb");
     if (stream == nullptr) {
         ADD_FAILURE() << "cannot open " << path;
         return false;
+    }
+    if (failing_reads) {
+        const int writer = open(path.c_str(), O_WRONLY);
+        EXPECT_LE(0, writer);
+        EXPECT_LE(0, dup2(writer, fileno(stream)));
+        close(writer);
     }
     const bool read = read_fields(header, stream);
     std::fclose(stream);
@@ -27,18 +44,16 @@ bool read_from(const char *mode, PcxHeader &header)
 
 } // namespace
 
-// A stream open for writing only fails every read with an error, on every C
-// library, which is what a disk returning EIO looks like to the reader.
 TEST(ReadFields, ReadErrorIsReported)
 {
     PcxHeader header{};
-    EXPECT_FALSE(read_from("wb", header));
+    EXPECT_FALSE(read_from(std::string(128, '\x0A'), true, header));
 }
 
 TEST(ReadFields, EndOfFileIsNoError)
 {
     PcxHeader header{};
-    ASSERT_TRUE(read_from("rb", header));
+    ASSERT_TRUE(read_from("", false, header));
     EXPECT_EQ(255, header.manufacturer);
     EXPECT_EQ(255, header.num_planes);
     EXPECT_EQ(65535, header.x_min);
