@@ -6,6 +6,7 @@
 #include <elf.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -14,11 +15,25 @@
 
 namespace {
 
+// The tool is built for the same host as this test, so it has the same
+// word size and byte order.
+#if UINTPTR_MAX > 0xFFFFFFFFU
+using Ehdr = Elf64_Ehdr;
+using Phdr = Elf64_Phdr;
+using Dyn = Elf64_Dyn;
+constexpr unsigned char host_class = ELFCLASS64;
+#else
+using Ehdr = Elf32_Ehdr;
+using Phdr = Elf32_Phdr;
+using Dyn = Elf32_Dyn;
+constexpr unsigned char host_class = ELFCLASS32;
+#endif
+
 struct Elf {
     std::string bytes;
-    Elf64_Ehdr header{};
-    std::vector<Elf64_Phdr> segments;
-    std::vector<Elf64_Dyn> dynamic;
+    Ehdr header{};
+    std::vector<Phdr> segments;
+    std::vector<Dyn> dynamic;
 
     template <typename T> T at(std::size_t offset) const
     {
@@ -31,24 +46,24 @@ struct Elf {
     // File offset of a virtual address, through the loadable segments.
     std::size_t offset_of(std::uint64_t address) const
     {
-        const auto s = std::find_if(segments.begin(), segments.end(), [&](const Elf64_Phdr &p) {
+        const auto s = std::find_if(segments.begin(), segments.end(), [&](const Phdr &p) {
             return p.p_type == PT_LOAD && address >= p.p_vaddr && address < p.p_vaddr + p.p_filesz;
         });
         return s == segments.end() ? bytes.size()
                                    : static_cast<std::size_t>(address - s->p_vaddr + s->p_offset);
     }
 
-    const Elf64_Phdr *segment(std::uint32_t type) const
+    const Phdr *segment(std::uint32_t type) const
     {
         const auto s = std::find_if(segments.begin(), segments.end(),
-                                    [&](const Elf64_Phdr &p) { return p.p_type == type; });
+                                    [&](const Phdr &p) { return p.p_type == type; });
         return s == segments.end() ? nullptr : &*s;
     }
 
     std::uint64_t dynamic_value(std::int64_t tag) const
     {
         const auto d = std::find_if(dynamic.begin(), dynamic.end(),
-                                    [&](const Elf64_Dyn &e) { return e.d_tag == tag; });
+                                    [&](const Dyn &e) { return e.d_tag == tag; });
         return d == dynamic.end() ? 0 : d->d_un.d_val;
     }
 
@@ -67,13 +82,13 @@ Elf load(const std::string &path)
 {
     Elf elf;
     elf.bytes = read_file(path);
-    elf.header = elf.at<Elf64_Ehdr>(0);
+    elf.header = elf.at<Ehdr>(0);
     for (unsigned i = 0; i < elf.header.e_phnum; ++i)
-        elf.segments.push_back(elf.at<Elf64_Phdr>(elf.header.e_phoff + i * sizeof(Elf64_Phdr)));
+        elf.segments.push_back(elf.at<Phdr>(elf.header.e_phoff + i * sizeof(Phdr)));
     if (const auto *dyn = elf.segment(PT_DYNAMIC)) {
-        for (std::size_t off = dyn->p_offset;
-             off + sizeof(Elf64_Dyn) <= dyn->p_offset + dyn->p_filesz; off += sizeof(Elf64_Dyn)) {
-            const auto d = elf.at<Elf64_Dyn>(off);
+        for (std::size_t off = dyn->p_offset; off + sizeof(Dyn) <= dyn->p_offset + dyn->p_filesz;
+             off += sizeof(Dyn)) {
+            const auto d = elf.at<Dyn>(off);
             if (d.d_tag == DT_NULL)
                 break;
             elf.dynamic.push_back(d);
@@ -88,7 +103,7 @@ TEST(ReleaseBinary, IsHardenedPie)
 {
     const Elf elf = load(tool_path());
     ASSERT_EQ(0, std::memcmp(elf.header.e_ident, ELFMAG, SELFMAG)) << tool_path() << " is not ELF";
-    ASSERT_EQ(ELFCLASS64, elf.header.e_ident[EI_CLASS]);
+    ASSERT_EQ(host_class, elf.header.e_ident[EI_CLASS]);
     EXPECT_EQ(ET_DYN, elf.header.e_type) << "not position-independent";
     EXPECT_NE(0U, elf.dynamic_value(DT_FLAGS_1) & DF_1_PIE) << "not marked PIE";
 

@@ -2,6 +2,7 @@
 // bytes the test writes, and checks the exit status and the whole output.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -130,12 +131,12 @@ void run_row(const Row &row)
     case Input::none:
         break;
     case Input::file:
-        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        std::filesystem::create_directories(fs_path(path).parent_path());
         write_file(path, row.bytes);
-        std::filesystem::permissions(path, row.mode);
+        std::filesystem::permissions(fs_path(path), row.mode);
         break;
     case Input::directory:
-        std::filesystem::create_directories(path);
+        std::filesystem::create_directories(fs_path(path));
         break;
     case Input::fifo:
 #ifndef _WIN32
@@ -169,12 +170,13 @@ void run_row(const Row &row)
     EXPECT_SAME_TEXT(host_text(row.out), run.out);
     EXPECT_SAME_TEXT(row.err, run.err);
     if (row.input == Input::file) {
-        std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+        std::filesystem::permissions(fs_path(path), std::filesystem::perms::owner_all);
         EXPECT_EQ(row.bytes, read_file(path)) << "the input file changed";
     }
     if (row.input == Input::none && row.status != 0 && row.args.size() == 1 &&
         !row.args[0].empty() && !std::filesystem::path(row.args[0]).is_absolute()) {
-        EXPECT_FALSE(std::filesystem::exists(dir.file(row.args[0]))) << "the tool created a file";
+        EXPECT_FALSE(std::filesystem::exists(fs_path(dir.file(row.args[0]))))
+            << "the tool created a file";
     }
 }
 
@@ -398,14 +400,11 @@ INSTANTIATE_TEST_SUITE_P(
                     file_row("DotSlash", "./image.pcx", distinct_header(), distinct),
                     file_row("OtherExtension", "image.bmp", distinct_header(), distinct),
                     file_row("NoExtension", "IMAGE", distinct_header(), distinct),
-                    [] {
-                        // On Windows a narrow name passes through the ANSI code
-                        // page, so its bytes are not the host's to keep.
-                        Row r = file_row("HighBytesInName", "\xC3\xA9t\xC3\xA9.pcx",
-                                         distinct_header(), distinct);
-                        r.posix_only = true;
-                        return r;
-                    }()),
+                    // UTF-8 names come back as the same bytes, on Windows too,
+                    // where the second is in no ANSI code page.
+                    file_row("Utf8Name", "caf\xC3\xA9.pcx", distinct_header(), distinct),
+                    file_row("JapaneseName", "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E.pcx",
+                             distinct_header(), distinct)),
     row_name);
 
 // Input that cannot seek must give the same report as the same bytes in a
@@ -508,21 +507,29 @@ INSTANTIATE_TEST_SUITE_P(Permission, Tool,
                                                         open_failure("image.pcx"))),
                          row_name);
 
-#ifndef _WIN32
-// The tool reads 26 bytes whatever the size, so a 4 GiB file is no different.
+// The tool reads 26 bytes whatever the size, so a 4 GiB file is no different,
+// on 32-bit hosts too.
 TEST(LargeFile, SparseFourGiB)
 {
     const Scratch dir;
     const std::string path = dir.file("huge.pcx");
     write_file(path, distinct_header());
-    ASSERT_EQ(0, truncate(path.c_str(), 4LL << 30));
+    constexpr std::uintmax_t size = std::uintmax_t{4} << 30U;
+#ifdef _WIN32
+    // NTFS allocates what the file does not write, so it needs the disk.
+    if (std::filesystem::space(fs_path(dir.path)).available < size + (size >> 2U))
+        GTEST_SKIP() << "skipped: needs 5 GiB of free disk for a 4 GiB file";
+    std::filesystem::resize_file(fs_path(path), size);
+#else
+    if (truncate(path.c_str(), static_cast<off_t>(size)) != 0)
+        GTEST_SKIP() << "skipped: this file system cannot hold a 4 GiB file";
+#endif
     Launch launch;
     launch.args = {"huge.pcx"};
     launch.dir = dir.path;
     const ToolRun run = run_tool(launch);
     ASSERT_EQ("", run.failure);
     EXPECT_EQ(0, run.status);
-    EXPECT_SAME_TEXT(banner + report("huge.pcx", distinct), run.out);
+    EXPECT_SAME_TEXT(host_text(banner + report("huge.pcx", distinct)), run.out);
     EXPECT_SAME_TEXT("", run.err);
 }
-#endif

@@ -21,6 +21,8 @@
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
+
+#include "tool_emulator.hpp"
 #endif
 
 namespace fs = std::filesystem;
@@ -31,15 +33,30 @@ std::string tool_path()
     return override_path != nullptr && *override_path != '\0' ? override_path : ZELKABRINT_EXE;
 }
 
+fs::path fs_path(const std::string &utf8)
+{
+    return {std::u8string(utf8.begin(), utf8.end())};
+}
+
+namespace {
+
+std::string utf8_of(const fs::path &path)
+{
+    const std::u8string text = path.u8string();
+    return {text.begin(), text.end()};
+}
+
+} // namespace
+
 void write_file(const std::string &path, const std::string &bytes)
 {
-    std::ofstream f(path, std::ios::binary | std::ios::trunc);
+    std::ofstream f(fs_path(path), std::ios::binary | std::ios::trunc);
     f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 std::string read_file(const std::string &path)
 {
-    std::ifstream f(path, std::ios::binary);
+    std::ifstream f(fs_path(path), std::ios::binary);
     return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
 
@@ -58,7 +75,7 @@ Scratch::Scratch()
     // Open to every user, so a run as nobody can reach the files.
     fs::permissions(dir, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                              fs::perms::others_read | fs::perms::others_exec);
-    path = dir.string();
+    path = utf8_of(dir);
 }
 
 Scratch::~Scratch()
@@ -69,7 +86,7 @@ Scratch::~Scratch()
 
 std::string Scratch::file(const std::string &name) const
 {
-    return (fs::path(path) / name).string();
+    return utf8_of(fs_path(path) / fs_path(name));
 }
 
 #ifdef _WIN32
@@ -246,23 +263,11 @@ std::string slurp(std::FILE *f)
 // The build tree may be closed to other users, so nobody runs a copy.
 std::string copy_for_nobody(const std::string &exe, const std::string &dir)
 {
-    std::string copy = (fs::path(dir) / ".zelkabrint").string();
+    std::string copy = utf8_of(fs_path(dir) / ".zelkabrint");
     fs::copy_file(exe, copy, fs::copy_options::overwrite_existing);
     fs::permissions(copy, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec |
                               fs::perms::group_read | fs::perms::others_read);
     return copy;
-}
-
-// A cross build's tool cannot run here by itself: the build names the
-// emulator that runs it, as a ;-separated list of words.
-std::vector<std::string> emulator_words()
-{
-    std::vector<std::string> words;
-    std::istringstream emulator{std::string(ZELKABRINT_EMULATOR)};
-    for (std::string word; std::getline(emulator, word, ';');)
-        if (!word.empty())
-            words.push_back(word);
-    return words;
 }
 
 // The child's standard input and output, and what the parent keeps of them.
@@ -321,7 +326,9 @@ ToolRun run_tool(const Launch &launch)
     std::signal(SIGPIPE, SIG_IGN); // a tool that stops reading early is no test failure
     const bool as_nobody = launch.unprivileged && geteuid() == 0;
     const std::string exe = as_nobody ? copy_for_nobody(tool_path(), launch.dir) : tool_path();
-    std::vector<std::string> words = emulator_words();
+    // A cross build's tool cannot run here by itself: the build names the
+    // emulator that runs it.
+    std::vector<std::string> words = tool_emulator();
     const std::string program = words.empty() ? exe : words.front();
     words.push_back(words.empty() ? "zelkabrint" : exe);
     words.insert(words.end(), launch.args.begin(), launch.args.end());

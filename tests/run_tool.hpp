@@ -1,6 +1,7 @@
 // Runs the built zelkabrint as a child process and captures what it did.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,10 @@ struct Scratch {
     std::string path;
     std::string file(const std::string &name) const;
 };
+
+// Paths are UTF-8 text on every host. On Windows the C++ library takes a
+// narrow string in another encoding, so every path goes through this.
+std::filesystem::path fs_path(const std::string &utf8);
 
 void write_file(const std::string &path, const std::string &bytes);
 #ifndef _WIN32
