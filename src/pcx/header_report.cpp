@@ -2,7 +2,7 @@
 // the tool's established output that scripts parse; they stay as they are.
 #include "header_report.hpp"
 
-#include <cstring>
+#include <string.h>
 
 #ifdef _WIN32
 #include <io.h>
@@ -25,7 +25,7 @@ bool has_control_byte(const char *text)
     return false;
 }
 
-bool is_terminal(std::FILE *out)
+bool is_terminal(FILE *out)
 {
 #ifdef _WIN32
     return _isatty(_fileno(out)) != 0;
@@ -36,42 +36,42 @@ bool is_terminal(std::FILE *out)
 
 } // namespace
 
-void print_path(std::FILE *out, const char *format, const char *path)
+void print_path(FILE *out, const char *format, const char *path)
 {
-    const char *conversion = std::strstr(format, "%s");
-    std::fwrite(format, 1, static_cast<std::size_t>(conversion - format), out);
+    const char *conversion = strstr(format, "%s");
+    fwrite(format, 1, static_cast<size_t>(conversion - format), out);
     // Scripts read the bytes as given; only a terminal gets them escaped, and
     // only a name that needs it costs the extra terminal check.
     if (has_control_byte(path) && is_terminal(out)) {
         for (; *path != '\0'; ++path) {
             const auto c = static_cast<unsigned char>(*path);
             if (is_control(c))
-                std::fprintf(out, "\\%03o", c);
+                fprintf(out, "\\%03o", c);
             else
-                std::putc(c, out);
+                putc(c, out);
         }
     } else {
-        std::fputs(path, out);
+        fputs(path, out);
     }
-    std::fputs(conversion + 2, out);
+    fputs(conversion + 2, out);
 }
 
-void print_header(const PcxHeader &header, std::FILE *out)
+void print_header(const PcxHeader &header, FILE *out)
 {
     // Every field promotes to a non-negative int, so %i prints it unsigned.
     print_path(out, "File                  : %s\n", header.file_name);
-    std::fprintf(out, "Manafacturer          : %i\n", header.manufacturer);
-    std::fprintf(out, "Version               : %i\n", header.version);
-    std::fprintf(out, "Encoding              : %i\n", header.encoding);
-    std::fprintf(out, "BitsPerPixel          : %i\n", header.bits_per_pixel);
-    std::fprintf(out, "Window                : (%i,%i) - (%i,%i)\n", header.x_min, header.y_min,
+    fprintf(out, "Manafacturer          : %i\n", header.manufacturer);
+    fprintf(out, "Version               : %i\n", header.version);
+    fprintf(out, "Encoding              : %i\n", header.encoding);
+    fprintf(out, "BitsPerPixel          : %i\n", header.bits_per_pixel);
+    fprintf(out, "Window                : (%i,%i) - (%i,%i)\n", header.x_min, header.y_min,
                  header.x_max, header.y_max);
-    std::fprintf(out, "Horizontal Resolution : %i\n", header.h_resolution);
-    std::fprintf(out, "Vertical Resolution   : %i\n", header.v_resolution);
-    std::fprintf(out, "Resevered byte        : %i\n", header.reserved);
-    std::fprintf(out, "Number of Planes      : %i\n", header.num_planes);
-    std::fprintf(out, "Bytes per Line        : %i\n", header.bytes_per_line);
-    std::fprintf(out, "PalleteInfo           : %i\n", header.palette_info);
-    std::fprintf(out, "Screen Size           : %ix%i\n", header.h_screen_size,
+    fprintf(out, "Horizontal Resolution : %i\n", header.h_resolution);
+    fprintf(out, "Vertical Resolution   : %i\n", header.v_resolution);
+    fprintf(out, "Resevered byte        : %i\n", header.reserved);
+    fprintf(out, "Number of Planes      : %i\n", header.num_planes);
+    fprintf(out, "Bytes per Line        : %i\n", header.bytes_per_line);
+    fprintf(out, "PalleteInfo           : %i\n", header.palette_info);
+    fprintf(out, "Screen Size           : %ix%i\n", header.h_screen_size,
                  header.v_screen_size);
 }

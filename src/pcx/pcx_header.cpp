@@ -1,7 +1,7 @@
 // Reads the PCX header fields one byte at a time through a buffered stream.
 #include "pcx_header.hpp"
 
-#include <cstdlib>
+#include <stdlib.h>
 
 #include <sys/stat.h>
 
@@ -13,13 +13,13 @@ namespace {
 constexpr long palette_end = 64;
 constexpr long palette_start = 16;
 
-std::uint8_t read_byte(std::FILE *stream)
+uint8_t read_byte(FILE *stream)
 {
-    const int c = std::getc(stream);
-    return c == EOF ? std::uint8_t{0xFF} : static_cast<std::uint8_t>(c);
+    const int c = getc(stream);
+    return c == EOF ? uint8_t{0xFF} : static_cast<uint8_t>(c);
 }
 
-std::uint16_t read_le_word(std::FILE *stream)
+uint16_t read_le_word(FILE *stream)
 {
     return swap_bytes(read_word(stream));
 }
@@ -27,16 +27,16 @@ std::uint16_t read_le_word(std::FILE *stream)
 // A pipe or FIFO cannot seek. Reading on to the same offset keeps the fields
 // after the palette where they are in a regular file, instead of taking
 // bytes 16-25 for them.
-void skip_palette(std::FILE *stream)
+void skip_palette(FILE *stream)
 {
-    if (std::fseek(stream, palette_end, SEEK_SET) == 0)
+    if (fseek(stream, palette_end, SEEK_SET) == 0)
         return;
     for (long offset = palette_start; offset < palette_end; ++offset)
-        if (std::getc(stream) == EOF)
+        if (getc(stream) == EOF)
             return;
 }
 
-bool is_directory(std::FILE *stream)
+bool is_directory(FILE *stream)
 {
     struct stat st {};
     return fstat(fileno(stream), &st) == 0 && S_ISDIR(st.st_mode);
@@ -45,24 +45,24 @@ bool is_directory(std::FILE *stream)
 [[noreturn]] void open_failed(const char *path)
 {
     print_path(stdout, "Something Went wrong opening %s!\n", path);
-    std::exit(1);
+    exit(1);
 }
 
 } // namespace
 
-std::uint16_t swap_bytes(std::uint16_t value)
+uint16_t swap_bytes(uint16_t value)
 {
-    return static_cast<std::uint16_t>((value % 256U) * 256U + value / 256U);
+    return static_cast<uint16_t>((value % 256U) * 256U + value / 256U);
 }
 
-std::uint16_t read_word(std::FILE *stream)
+uint16_t read_word(FILE *stream)
 {
     const unsigned b1 = read_byte(stream);
     const unsigned b2 = read_byte(stream);
-    return static_cast<std::uint16_t>(b1 * 256U + b2);
+    return static_cast<uint16_t>(b1 * 256U + b2);
 }
 
-bool read_fields(PcxHeader &header, std::FILE *stream)
+bool read_fields(PcxHeader &header, FILE *stream)
 {
     header.manufacturer = read_byte(stream);
     header.version = read_byte(stream);
@@ -83,21 +83,21 @@ bool read_fields(PcxHeader &header, std::FILE *stream)
     header.v_screen_size = read_le_word(stream);
     // A read error also gives EOF, which would look like a short file; the
     // stream's error indicator tells the two apart.
-    return std::ferror(stream) == 0;
+    return ferror(stream) == 0;
 }
 
 void read_header(PcxHeader &header, const char *path)
 {
-    std::FILE *stream = std::fopen(path, "rb");
+    FILE *stream = fopen(path, "rb");
     if (stream == nullptr)
         open_failed(path);
     // A directory opens for reading on POSIX hosts, and a file such as
     // /proc/self/mem opens but cannot be read; a report of 255s would pass
     // either failure off as success.
     if (is_directory(stream) || !read_fields(header, stream)) {
-        std::fclose(stream);
+        fclose(stream);
         open_failed(path);
     }
     header.file_name = path;
-    std::fclose(stream);
+    fclose(stream);
 }
