@@ -8,6 +8,10 @@
 #include <stdint.h>
 #include <string.h>
 
+// This is the allocator itself: raw memory in a global array is its job.
+// NOLINTBEGIN(cppcoreguidelines-avoid-c-arrays,cppcoreguidelines-avoid-non-const-global-variables)
+// NOLINTBEGIN(cppcoreguidelines-pro-bounds-array-to-pointer-decay,cppcoreguidelines-no-malloc)
+
 namespace {
 
 // A stream buffer is about 1.3 KiB in musl; the arena has room for several.
@@ -89,3 +93,6 @@ extern "C" void *realloc(void *p, size_t n)
     }
     return q;
 }
+
+// NOLINTEND(cppcoreguidelines-pro-bounds-array-to-pointer-decay,cppcoreguidelines-no-malloc)
+// NOLINTEND(cppcoreguidelines-avoid-c-arrays,cppcoreguidelines-avoid-non-const-global-variables)
