@@ -65,13 +65,12 @@ void print_header(const PcxHeader &header, FILE *out)
     fprintf(out, "Encoding              : %i\n", header.encoding);
     fprintf(out, "BitsPerPixel          : %i\n", header.bits_per_pixel);
     fprintf(out, "Window                : (%i,%i) - (%i,%i)\n", header.x_min, header.y_min,
-                 header.x_max, header.y_max);
+            header.x_max, header.y_max);
     fprintf(out, "Horizontal Resolution : %i\n", header.h_resolution);
     fprintf(out, "Vertical Resolution   : %i\n", header.v_resolution);
     fprintf(out, "Resevered byte        : %i\n", header.reserved);
     fprintf(out, "Number of Planes      : %i\n", header.num_planes);
     fprintf(out, "Bytes per Line        : %i\n", header.bytes_per_line);
     fprintf(out, "PalleteInfo           : %i\n", header.palette_info);
-    fprintf(out, "Screen Size           : %ix%i\n", header.h_screen_size,
-                 header.v_screen_size);
+    fprintf(out, "Screen Size           : %ix%i\n", header.h_screen_size, header.v_screen_size);
 }
