@@ -2,6 +2,7 @@
 // bytes the test writes, and checks the exit status and the whole output.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -82,6 +83,7 @@ struct Row {
     bool posix_only = false;
     std::string host_file; // a file of the host's own that the row needs
     bool unprivileged = false;
+    std::vector<std::string> env; // changes to the tool's environment
     std::filesystem::perms mode =
         std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
         std::filesystem::perms::group_read | std::filesystem::perms::others_read;
@@ -103,8 +105,10 @@ void feed_fifo(const std::string &path, const Bytes &bytes)
 // What a POSIX-only row needs that this host lacks, for the skip message.
 const char *posix_need(const Row &row)
 {
-    if (row.output == Stdout::terminal)
+    if (row.output == Stdout::terminal || row.output == Stdout::terminal_gone)
         return "a pseudo-terminal";
+    if (row.output == Stdout::packets)
+        return "a packet socket as standard output";
     if (row.output != Stdout::captured)
         return "/dev/full or a closed standard output";
     if (row.unprivileged)
@@ -127,6 +131,7 @@ void run_row(const Row &row)
     launch.dir = dir.path;
     launch.output = row.output;
     launch.unprivileged = row.unprivileged;
+    launch.env = row.env;
     switch (row.input) {
     case Input::none:
         break;
@@ -166,9 +171,14 @@ void run_row(const Row &row)
     if (run.failure == "could not switch to user nobody")
         GTEST_SKIP() << "skipped: needs a switch to an unprivileged user, which failed";
     ASSERT_EQ("", run.failure);
+    EXPECT_EQ(0, run.signal) << "the tool was killed by " << signal_name(run.signal);
     EXPECT_EQ(row.status, run.status);
     EXPECT_SAME_TEXT(host_text(row.out), run.out);
     EXPECT_SAME_TEXT(row.err, run.err);
+    if (row.output == Stdout::packets) {
+        EXPECT_EQ(1, run.writes) << "the output reached standard output in " << run.writes
+                                 << " writes";
+    }
     if (row.input == Input::file) {
         std::filesystem::permissions(fs_path(path), std::filesystem::perms::owner_all);
         EXPECT_EQ(row.bytes, read_file(path)) << "the input file changed";
@@ -277,8 +287,9 @@ INSTANTIATE_TEST_SUITE_P(ReadError, Tool,
                                              .host_file = "/proc/self/mem"}),
                          row_name);
 
-// Control bytes in a name reach a terminal only as octal escapes; a pipe or
-// file gets the name byte for byte.
+// On a terminal every byte of a name that the terminal could obey, or that
+// is not part of a printable character, arrives as an octal escape; a pipe
+// or file gets the name byte for byte.
 namespace {
 
 // Retitles the window and clears the screen if it reaches a terminal as is.
@@ -286,12 +297,93 @@ const std::string raw_escapes = "x\x1B]0;title\x07\x1B[2J.pcx";
 const std::string raw_controls = "a\x01"
                                  "b\x1F\x7F\x1B.pcx";
 
-Row terminal_row(Row r, bool terminal)
+// Every terminal row sets all three locale variables itself, so that none
+// depends on the machine's environment.
+const std::vector<std::string> utf8_locale = {"LC_ALL=C.UTF-8", "LC_CTYPE", "LANG"};
+const std::vector<std::string> c_locale = {"LC_ALL=C", "LC_CTYPE", "LANG"};
+const std::vector<std::string> no_locale = {"LC_ALL", "LC_CTYPE", "LANG"};
+
+Row terminal_row(Row r, bool terminal, const std::vector<std::string> &env = utf8_locale)
 {
     r.posix_only = true;
     if (terminal)
         r.output = Stdout::terminal;
+    r.env = env;
     return r;
+}
+
+// Names with bytes of 0x80 and up, and what a terminal must get for each in
+// a UTF-8 locale and in any other.
+struct OddName {
+    std::string id;
+    std::string name;
+    std::string in_utf8;
+    std::string in_other;
+};
+
+const std::vector<OddName> odd_names = {
+    // CSI as U+009B in UTF-8, twice, then as the single byte 0x9B: it clears
+    // the screen and turns the terminal red if it gets through.
+    {"Csi",
+     "x\xC2\x9B"
+     "2J\xC2\x9B"
+     "31mred\x9B"
+     "1m.pcx",
+     "x\\302\\2332J\\302\\23331mred\\2331m.pcx", "x\\302\\2332J\\302\\23331mred\\2331m.pcx"},
+    {"CafeJapanese", "caf\xC3\xA9 \xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E.pcx",
+     "caf\xC3\xA9 \xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E.pcx",
+     "caf\\303\\251 \\346\\227\\245\\346\\234\\254\\350\\252\\236.pcx"},
+    // U+00A0 is the first printable code point past the C1 controls.
+    {"FirstPrintableAndFourByteForm", "\xC2\xA0\xF0\x9F\x98\x80.pcx",
+     "\xC2\xA0\xF0\x9F\x98\x80.pcx", "\\302\\240\\360\\237\\230\\200.pcx"},
+    {"StrayContinuation", "a\x80z.pcx", "a\\200z.pcx", "a\\200z.pcx"},
+    {"OverlongSlash", "a\xC0\xAFz.pcx", "a\\300\\257z.pcx", "a\\300\\257z.pcx"},
+    {"Surrogate", "a\xED\xA0\x80z.pcx", "a\\355\\240\\200z.pcx", "a\\355\\240\\200z.pcx"},
+    {"PastU10FFFF", "a\xF4\x90\x80\x80z.pcx", "a\\364\\220\\200\\200z.pcx",
+     "a\\364\\220\\200\\200z.pcx"},
+    {"CutShortAtEnd", "a.pcx\xE6\x97", "a.pcx\\346\\227", "a.pcx\\346\\227"},
+};
+
+Row odd_name_row(const OddName &n, const std::string &id, const std::vector<std::string> &env,
+                 const std::string &shown, bool terminal)
+{
+    Row r = file_row(n.id + "_" + id, n.name, distinct_header(), distinct);
+    r.out = banner + report(shown, distinct);
+    return terminal_row(r, terminal, env);
+}
+
+std::vector<Row> charset_rows()
+{
+    std::vector<Row> rows;
+    for (const auto &n : odd_names) {
+        rows.push_back(odd_name_row(n, "Utf8", utf8_locale, n.in_utf8, true));
+        rows.push_back(odd_name_row(n, "C", c_locale, n.in_other, true));
+        rows.push_back(odd_name_row(n, "NoLocale", no_locale, n.in_other, true));
+        rows.push_back(odd_name_row(n, "Pipe", utf8_locale, n.name, false));
+    }
+    // Which variable counts: the first of LC_ALL, LC_CTYPE and LANG that is
+    // set and not empty, and UTF-8 in any spelling.
+    const OddName &cafe = odd_names[1];
+    const struct {
+        std::string id;
+        std::vector<std::string> env;
+        bool utf8;
+    } orders[] = {
+        {"LangUtf8", {"LC_ALL", "LC_CTYPE", "LANG=en_US.UTF-8"}, true},
+        {"LcAllOverridesLang", {"LC_ALL=C", "LC_CTYPE", "LANG=C.UTF-8"}, false},
+        {"LcCtypeOverridesLang", {"LC_ALL", "LC_CTYPE=en_US.utf8", "LANG=C"}, true},
+        {"EmptyLcAllSkipped", {"LC_ALL=", "LC_CTYPE", "LANG=C.UTF-8"}, true},
+        {"Latin1", {"LC_ALL=de_DE.ISO-8859-1", "LC_CTYPE", "LANG"}, false},
+    };
+    for (const auto &o : orders)
+        rows.push_back(
+            odd_name_row(cafe, o.id, o.env, o.utf8 ? cafe.in_utf8 : cafe.in_other, true));
+    Row missing{.name = "OpenFailureCsi_C",
+                .args = {odd_names[0].name},
+                .status = 1,
+                .out = open_failure(odd_names[0].in_other)};
+    rows.push_back(terminal_row(missing, true, c_locale));
+    return rows;
 }
 
 } // namespace
@@ -316,12 +408,12 @@ INSTANTIATE_TEST_SUITE_P(
                          .status = 1,
                          .out = open_failure("new\\012line\\011tab\\015cr.pcx")},
                      true),
-        // Bytes of 0x80 and up are UTF-8 or another charset, never control
-        // bytes; a backslash stays one.
+        // A backslash stays one: the escapes are for the eye, not a quoting.
         terminal_row(file_row("Utf8AndBackslashKept", "caf\xC3\xA9 \\ \xE6\x97\xA5.pcx",
                               distinct_header(), distinct),
                      true),
-        terminal_row(file_row("PlainName", "image.pcx", distinct_header(), distinct), true),
+        terminal_row(file_row("PlainName", "image.pcx", distinct_header(), distinct), true,
+                     c_locale),
         terminal_row(Row{.name = "PipeGetsOpenFailureBytes",
                          .args = {raw_escapes},
                          .input = Input::directory,
@@ -332,6 +424,8 @@ INSTANTIATE_TEST_SUITE_P(
         terminal_row(file_row("PipeGetsReportBytes", raw_controls, distinct_header(), distinct),
                      false)),
     row_name);
+
+INSTANTIATE_TEST_SUITE_P(TerminalCharset, Tool, testing::ValuesIn(charset_rows()), row_name);
 
 INSTANTIATE_TEST_SUITE_P(
     Report, Tool,
@@ -447,6 +541,62 @@ INSTANTIATE_TEST_SUITE_P(
             .posix_only = true}),
     row_name);
 
+// The next reader of a pipe or FIFO gets every byte after the header: the
+// tool takes 74 bytes, however the C library buffers.
+namespace {
+
+const Bytes stream_input = distinct_header() + noise(10000, 11);
+
+} // namespace
+
+TEST(StreamRest, PipeKeepsEveryByteAfterOffset74)
+{
+    if (!posix_host())
+        GTEST_SKIP() << "skipped: needs FIFOs and pipes as paths, which this host lacks";
+    const Scratch dir;
+    Launch launch;
+    launch.args = {"/dev/stdin"};
+    launch.dir = dir.path;
+    launch.stdin_pipe = true;
+    launch.keep_stdin_rest = true;
+    launch.stdin_bytes = stream_input;
+    const ToolRun run = run_tool(launch);
+    ASSERT_EQ("", run.failure);
+    EXPECT_EQ(0, run.status);
+    EXPECT_SAME_TEXT(banner + report("/dev/stdin", distinct), run.out);
+    EXPECT_EQ(stream_input.size() - 74, run.stdin_rest.size());
+    EXPECT_TRUE(run.stdin_rest == stream_input.substr(74)) << "the bytes left are not the rest";
+}
+
+#ifndef _WIN32
+TEST(StreamRest, FifoKeepsEveryByteAfterOffset74)
+{
+    const Scratch dir;
+    const std::string fifo = dir.file("header.fifo");
+    ASSERT_EQ(0, mkfifo(fifo.c_str(), 0644));
+    // Open for both reading and writing, the FIFO neither waits for the tool
+    // nor ends when it closes, and what the tool leaves stays in it.
+    const int fd = open(fifo.c_str(), O_RDWR | O_NONBLOCK);
+    ASSERT_LE(0, fd);
+    write_all(fd, stream_input);
+    Launch launch;
+    launch.args = {"header.fifo"};
+    launch.dir = dir.path;
+    const ToolRun run = run_tool(launch);
+    std::string rest;
+    std::array<char, 4096> buf{};
+    ssize_t n = 0;
+    while ((n = read(fd, buf.data(), buf.size())) > 0)
+        rest.append(buf.data(), static_cast<std::size_t>(n));
+    close(fd);
+    ASSERT_EQ("", run.failure);
+    EXPECT_EQ(0, run.status);
+    EXPECT_SAME_TEXT(banner + report("header.fifo", distinct), run.out);
+    EXPECT_EQ(stream_input.size() - 74, rest.size());
+    EXPECT_TRUE(rest == stream_input.substr(74)) << "the bytes left are not the rest";
+}
+#endif
+
 // Output that cannot be written is a failure, whatever was printed before.
 namespace {
 
@@ -478,6 +628,66 @@ INSTANTIATE_TEST_SUITE_P(
                     unwritable_row("OpenFailureToFullDevice", Stdout::full_device, {"missing.pcx"},
                                    full)),
     row_name);
+
+// The whole output of a run reaches standard output in one write, so that
+// parallel runs into one pipe never interleave.
+namespace {
+
+Row one_write_row(Row r)
+{
+    r.output = Stdout::packets;
+    r.posix_only = true;
+    return r;
+}
+
+// About 2 KiB of path: longer than a line buffer, shorter than PIPE_BUF.
+std::string long_path()
+{
+    std::string path;
+    for (int i = 0; i < 10; ++i)
+        path += std::string(200, static_cast<char>('a' + i)) + "/";
+    return path + "image.pcx";
+}
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(
+    OneWrite, Tool,
+    testing::Values(one_write_row(file_row("Report", "image.pcx", distinct_header(), distinct)),
+                    one_write_row(file_row("LongPath", long_path(), distinct_header(), distinct)),
+                    one_write_row(Row{.name = "Usage", .args = {}, .status = 1, .out = usage}),
+                    one_write_row(Row{.name = "OpenFailure",
+                                      .args = {"missing.pcx"},
+                                      .status = 1,
+                                      .out = open_failure("missing.pcx")})),
+    row_name);
+
+// A terminal whose other side has gone fails the write with EIO; the reason
+// is printed, whichever C library buffers the output.
+TEST(HungUpTerminal, WriteErrorNamesItsReason)
+{
+    if (!posix_host())
+        GTEST_SKIP() << "skipped: needs a pseudo-terminal, which this host lacks";
+    const std::vector<std::vector<std::string>> cases = {{"image.pcx"}, {}, {"missing.pcx"}};
+    for (const auto &args : cases) {
+        SCOPED_TRACE(args.empty() ? "no argument" : args[0]);
+        const Scratch dir;
+        write_file(dir.file("image.pcx"), distinct_header());
+        Launch launch;
+        launch.args = args;
+        launch.dir = dir.path;
+        launch.output = Stdout::terminal_gone;
+        const ToolRun run = run_tool(launch);
+        ASSERT_EQ("", run.failure);
+        EXPECT_EQ(0, run.signal) << "the tool was killed by " << signal_name(run.signal);
+        EXPECT_EQ(1, run.status);
+        const std::string prefix = "zelkabrint: write error: ";
+        const bool named = run.err.size() > prefix.size() + 1 && run.err.starts_with(prefix) &&
+                           run.err.find('\n') == run.err.size() - 1 &&
+                           run.err[prefix.size()] != '\n';
+        EXPECT_TRUE(named) << "standard error: \"" << run.err << "\"";
+    }
+}
 
 // As root every file is readable, so these run the tool as nobody.
 namespace {

@@ -10,14 +10,17 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <thread>
 
 #ifdef _WIN32
 #include <windows.h>
 #else
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <grp.h>
 #include <pty.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -62,16 +65,23 @@ std::string read_file(const std::string &path)
 
 Scratch::Scratch()
 {
+#ifdef _WIN32
     static std::atomic<unsigned> counter{0};
     std::ostringstream name;
-#ifdef _WIN32
     name << "zelkabrint-test-" << GetCurrentProcessId() << '-' << counter++;
-#else
-    name << "zelkabrint-test-" << getpid() << '-' << counter++;
-#endif
     const fs::path dir = fs::temp_directory_path() / name.str();
     fs::remove_all(dir);
     fs::create_directories(dir);
+#else
+    // A name nobody can guess or take first: the tests run as root, in a
+    // temporary folder open to every user.
+    std::string name = utf8_of(fs::temp_directory_path() / "zelkabrint-test-XXXXXX");
+    if (mkdtemp(name.data()) == nullptr) {
+        std::perror("mkdtemp");
+        std::abort();
+    }
+    const fs::path dir = fs_path(name);
+#endif
     // Open to every user, so a run as nobody can reach the files.
     fs::permissions(dir, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                              fs::perms::others_read | fs::perms::others_exec);
@@ -87,6 +97,15 @@ Scratch::~Scratch()
 std::string Scratch::file(const std::string &name) const
 {
     return utf8_of(fs_path(path) / fs_path(name));
+}
+
+std::string signal_name(int signal)
+{
+#ifdef _WIN32
+    return "signal " + std::to_string(signal);
+#else
+    return "signal " + std::to_string(signal) + " (" + strsignal(signal) + ")";
+#endif
 }
 
 #ifdef _WIN32
@@ -140,7 +159,8 @@ std::string host_path(const std::string &path)
 ToolRun run_tool(const Launch &launch)
 {
     ToolRun run;
-    if (launch.stdin_pipe || launch.output != Stdout::captured || launch.unprivileged) {
+    if (launch.stdin_pipe || launch.output != Stdout::captured || launch.unprivileged ||
+        !launch.env.empty()) {
         run.failure = "not available on this host";
         return run;
     }
@@ -215,14 +235,21 @@ bool open_terminal(int &master, int &slave)
     return true;
 }
 
-// Reads the terminal until the tool's end closes it (EIO on Linux).
-std::string drain_terminal(int master)
+// Everything a descriptor has left, up to its end.
+std::string read_to_end(int fd)
 {
     std::string text;
     std::array<char, 4096> buf{};
     ssize_t n = 0;
-    while ((n = read(master, buf.data(), buf.size())) > 0)
+    while ((n = read(fd, buf.data(), buf.size())) > 0)
         text.append(buf.data(), static_cast<std::size_t>(n));
+    return text;
+}
+
+// Reads the terminal until the tool's end closes it (EIO on Linux).
+std::string drain_terminal(int master)
+{
+    std::string text = read_to_end(master);
     close(master);
     return text;
 }
@@ -241,7 +268,7 @@ std::string slurp(std::FILE *f)
 
 // Only async-signal-safe calls between fork and exec.
 [[noreturn]] void exec_child(const Launch &launch, const std::string &exe, char *const *argv,
-                             int in_fd, int out_fd, int err_fd)
+                             char **envp, int in_fd, int out_fd, int err_fd)
 {
     if (chdir(launch.dir.c_str()) != 0)
         _exit(exit_no_chdir);
@@ -256,6 +283,7 @@ std::string slurp(std::FILE *f)
         if (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0)
             _exit(exit_no_setuid);
     }
+    environ = envp;
     execvp(exe.c_str(), argv);
     _exit(exit_no_exec);
 }
@@ -270,6 +298,48 @@ std::string copy_for_nobody(const std::string &exe, const std::string &dir)
     return copy;
 }
 
+// What execvp gets: the program, and the words that become the tool's argv.
+// A cross build's tool cannot run here by itself: the build names the
+// emulator that runs it.
+struct Command {
+    std::string program;
+    std::vector<std::string> words;
+    std::vector<char *> argv;
+
+    Command(const std::string &exe, const std::vector<std::string> &args) : words(tool_emulator())
+    {
+        program = words.empty() ? exe : words.front();
+        words.push_back(words.empty() ? "zelkabrint" : exe);
+        words.insert(words.end(), args.begin(), args.end());
+        argv.resize(words.size() + 1, nullptr);
+        std::transform(words.begin(), words.end(), argv.begin(),
+                       [](std::string &word) { return word.data(); });
+    }
+};
+
+// This process's environment with the launch's changes made.
+struct Environment {
+    std::vector<std::string> entries;
+    std::vector<char *> envp;
+
+    explicit Environment(const std::vector<std::string> &changes)
+    {
+        for (char **e = environ; *e != nullptr; ++e)
+            entries.emplace_back(*e);
+        for (const auto &change : changes) {
+            const std::string prefix = change.substr(0, change.find('=')) + '=';
+            std::erase_if(entries, [&](const std::string &entry) {
+                return entry.compare(0, prefix.size(), prefix) == 0;
+            });
+            if (change.find('=') != std::string::npos)
+                entries.push_back(change);
+        }
+        envp.resize(entries.size() + 1, nullptr);
+        std::transform(entries.begin(), entries.end(), envp.begin(),
+                       [](std::string &entry) { return entry.data(); });
+    }
+};
+
 // The child's standard input and output, and what the parent keeps of them.
 struct Streams {
     std::FILE *out = std::tmpfile();
@@ -278,6 +348,7 @@ struct Streams {
     int feed_fd = -1; // the write end of the stdin pipe
     int out_fd = -1;
     int terminal = -1; // the master side of the pseudo-terminal
+    int packets = -1;  // the parent's end of the packet socket
 };
 
 const char *open_streams(const Launch &launch, Streams &io)
@@ -288,6 +359,14 @@ const char *open_streams(const Launch &launch, Streams &io)
             return "pipe failed";
         io.in_fd = in_pipe[0];
         io.feed_fd = in_pipe[1];
+        if (launch.keep_stdin_rest) {
+            // The pipe holds 64 KiB, so all of it goes in before the tool starts.
+            if (launch.stdin_bytes.size() > 65536)
+                return "too many bytes for a pipe filled in advance";
+            write_all(io.feed_fd, launch.stdin_bytes);
+            close(io.feed_fd);
+            io.feed_fd = -1;
+        }
     } else {
         io.in_fd = open("/dev/null", O_RDONLY | O_CLOEXEC);
     }
@@ -296,15 +375,46 @@ const char *open_streams(const Launch &launch, Streams &io)
         io.out_fd = open("/dev/full", O_WRONLY | O_CLOEXEC);
         break;
     case Stdout::terminal:
+    case Stdout::terminal_gone:
         if (!open_terminal(io.terminal, io.out_fd))
             return "no pseudo-terminal";
+        if (launch.output == Stdout::terminal_gone) {
+            close(io.terminal);
+            io.terminal = -1;
+        }
         break;
+    case Stdout::packets: {
+        std::array<int, 2> pair{-1, -1};
+        if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, pair.data()) != 0)
+            return "socketpair failed";
+        io.packets = pair[0];
+        io.out_fd = pair[1];
+        break;
+    }
     case Stdout::captured:
     case Stdout::closed:
         io.out_fd = fileno(io.out);
         break;
     }
     return nullptr;
+}
+
+// One receive is one write of the tool's, whatever its size.
+void receive_packets(int fd, ToolRun &run)
+{
+    std::vector<char> buf(1 << 20);
+    ssize_t n = 0;
+    while ((n = recv(fd, buf.data(), buf.size(), 0)) > 0) {
+        run.out.append(buf.data(), static_cast<std::size_t>(n));
+        ++run.writes;
+    }
+    close(fd);
+}
+
+void record_exit(int wstatus, ToolRun &run)
+{
+    run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
+    run.signal = WIFSIGNALED(wstatus) ? WTERMSIG(wstatus) : 0;
 }
 
 } // namespace
@@ -326,15 +436,8 @@ ToolRun run_tool(const Launch &launch)
     std::signal(SIGPIPE, SIG_IGN); // a tool that stops reading early is no test failure
     const bool as_nobody = launch.unprivileged && geteuid() == 0;
     const std::string exe = as_nobody ? copy_for_nobody(tool_path(), launch.dir) : tool_path();
-    // A cross build's tool cannot run here by itself: the build names the
-    // emulator that runs it.
-    std::vector<std::string> words = tool_emulator();
-    const std::string program = words.empty() ? exe : words.front();
-    words.push_back(words.empty() ? "zelkabrint" : exe);
-    words.insert(words.end(), launch.args.begin(), launch.args.end());
-    std::vector<char *> argv(words.size() + 1, nullptr);
-    std::transform(words.begin(), words.end(), argv.begin(),
-                   [](std::string &word) { return word.data(); });
+    Command command(exe, launch.args);
+    Environment environment(launch.env);
 
     Streams io;
     if (const char *failure = open_streams(launch, io)) {
@@ -343,12 +446,14 @@ ToolRun run_tool(const Launch &launch)
     }
     const pid_t pid = fork();
     if (pid == 0)
-        exec_child(launch, program, argv.data(), io.in_fd, io.out_fd, fileno(io.err));
+        exec_child(launch, command.program, command.argv.data(), environment.envp.data(), io.in_fd,
+                   io.out_fd, fileno(io.err));
     if (pid < 0) {
         run.failure = "fork failed";
         return run;
     }
-    close(io.in_fd);
+    if (!launch.keep_stdin_rest)
+        close(io.in_fd);
     if (io.out_fd != fileno(io.out))
         close(io.out_fd);
     if (io.feed_fd >= 0) {
@@ -358,18 +463,77 @@ ToolRun run_tool(const Launch &launch)
     const std::string shown = io.terminal >= 0 ? drain_terminal(io.terminal) : std::string();
     int wstatus = 0;
     waitpid(pid, &wstatus, 0);
-    run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
+    record_exit(wstatus, run);
     run.out = slurp(io.out);
     if (io.terminal >= 0)
         run.out = shown;
+    if (io.packets >= 0)
+        receive_packets(io.packets, run);
+    if (launch.keep_stdin_rest) {
+        run.stdin_rest = read_to_end(io.in_fd);
+        close(io.in_fd);
+    }
     run.err = slurp(io.err);
     if (run.status == exit_no_setuid && run.out.empty())
         run.failure = "could not switch to user nobody";
     else if ((run.status == exit_no_exec || run.status == exit_no_chdir) && run.out.empty())
-        run.failure = "could not start " + program;
+        run.failure = "could not start " + command.program;
     if (as_nobody)
         fs::remove(exe);
     return run;
+}
+
+std::string run_batch(const std::vector<std::string> &args, const std::string &dir, int runs,
+                      int parallel, std::string &failure)
+{
+    std::signal(SIGPIPE, SIG_IGN);
+    Command command(tool_path(), args);
+    Environment environment({});
+    Launch launch;
+    launch.dir = dir;
+    std::array<int, 2> out_pipe{-1, -1};
+    if (pipe2(out_pipe.data(), O_CLOEXEC) != 0) {
+        failure = "pipe failed";
+        return "";
+    }
+    std::string delivered;
+    std::thread reader([&] { delivered = read_to_end(out_pipe[0]); });
+    const int null_in = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    const int null_out = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    int started = 0;
+    int running = 0;
+    while (started < runs || running > 0) {
+        if (started < runs && running < parallel) {
+            const pid_t pid = fork();
+            if (pid == 0)
+                exec_child(launch, command.program, command.argv.data(), environment.envp.data(),
+                           null_in, out_pipe[1], null_out);
+            if (pid < 0) {
+                failure = "fork failed";
+                break;
+            }
+            ++started;
+            ++running;
+            continue;
+        }
+        int wstatus = 0;
+        if (wait(&wstatus) < 0)
+            break;
+        --running;
+        ToolRun run;
+        record_exit(wstatus, run);
+        if (run.status != 0 && failure.empty())
+            failure = "a run ended with status " + std::to_string(run.status) + ", signal " +
+                      std::to_string(run.signal);
+    }
+    while (running > 0 && wait(nullptr) > 0)
+        --running;
+    close(out_pipe[1]);
+    reader.join();
+    close(out_pipe[0]);
+    close(null_in);
+    close(null_out);
+    return delivered;
 }
 
 #endif

@@ -6,29 +6,52 @@
 #include <vector>
 
 // Where the tool's standard output goes: a file the test reads, /dev/full, a
-// closed descriptor, or a pseudo-terminal whose output is read back raw.
-enum class Stdout { captured, full_device, closed, terminal };
+// closed descriptor, a pseudo-terminal whose output is read back raw, a
+// pseudo-terminal whose other side is already closed (writes fail with
+// EIO), or a packet socket that keeps each write apart, so that the writes
+// can be counted.
+enum class Stdout { captured, full_device, closed, terminal, terminal_gone, packets };
 
 struct Launch {
     std::vector<std::string> args; // after the program name
     std::string dir;               // working directory of the run
     bool stdin_pipe = false;       // feed stdin_bytes through a pipe
     std::string stdin_bytes;
+    // With stdin_pipe: all of stdin_bytes is in the pipe before the tool
+    // starts, and what the tool leaves unread comes back in stdin_rest.
+    bool keep_stdin_rest = false;
+    // Changes to the tool's environment: "NAME=VALUE" sets, "NAME" unsets.
+    std::vector<std::string> env;
     Stdout output = Stdout::captured;
     bool unprivileged = false; // when run as root, run the tool as nobody
 };
 
 struct ToolRun {
     int status = -1; // exit status; -1 if the process did not exit normally
+    int signal = 0;  // the signal that ended it, if one did
     std::string out;
     std::string err;
-    std::string failure; // set when the run could not be made at all
+    int writes = 0;         // with Stdout::packets, how many writes made out
+    std::string stdin_rest; // with keep_stdin_rest
+    std::string failure;    // set when the run could not be made at all
 };
 
 // The tool under test: ZELKABRINT_EXE from the environment, else the build's.
 std::string tool_path();
 
 ToolRun run_tool(const Launch &launch);
+
+// "signal 11 (Segmentation fault)", for a failing row.
+std::string signal_name(int signal);
+
+#ifndef _WIN32
+// Runs the tool `runs` times with args in dir, at most `parallel` at once,
+// every run's standard output into one pipe, as a batch job does. Returns
+// everything the pipe delivered, in order; failure is set if a run exited
+// with another status than 0 or could not be started.
+std::string run_batch(const std::vector<std::string> &args, const std::string &dir, int runs,
+                      int parallel, std::string &failure);
+#endif
 
 // What a text stream writes for "\n" on this host.
 const char *host_eol();

@@ -10,6 +10,12 @@ namespace {
 
 constexpr const char *version = "0.50";
 
+// Room for the whole output with a path of 4096 bytes (Linux's PATH_MAX),
+// even one with every byte escaped for a terminal.
+constexpr size_t output_size = 4096 * 4 + 1024;
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-c-arrays,cppcoreguidelines-avoid-non-const-global-variables)
+char output[output_size];
+
 // Runs after main returns or exit is called, so every path is covered.
 // A full disk or a closed descriptor often shows only at the final flush.
 void close_stdout()
@@ -45,7 +51,13 @@ void parse_arguments(const char *&path, int argc, char **argv)
     exit(1);
 }
 
-void check_output_at_exit()
+void hold_output_until_exit()
 {
+    // The C libraries pick stdout's buffering themselves, and differently:
+    // musl writes the first line apart, and line buffering on a terminal
+    // leaves no error for the exit check. Held back whole and written once,
+    // parallel runs into one pipe cannot interleave (a write of up to
+    // PIPE_BUF bytes to a pipe is atomic), and a failed write is seen here.
+    setvbuf(stdout, output, _IOFBF, sizeof output);
     atexit(close_stdout);
 }

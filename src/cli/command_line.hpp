@@ -7,5 +7,6 @@ void print_banner();
 // process with status 1 when there is not exactly one.
 void parse_arguments(const char *&path, int argc, char **argv);
 
-// Makes a failed write to standard output end the process with status 1.
-void check_output_at_exit();
+// Holds all of standard output back and writes it in one go at exit; a
+// failed write then ends the process with status 1.
+void hold_output_until_exit();

@@ -5,7 +5,7 @@
 
 int main(int argc, char **argv)
 {
-    check_output_at_exit();
+    hold_output_until_exit();
     print_banner();
     const char *path = nullptr;
     parse_arguments(path, argc, argv);

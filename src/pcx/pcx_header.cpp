@@ -1,11 +1,18 @@
-// Reads the PCX header fields one byte at a time through a buffered stream.
+// Reads the PCX header fields one byte at a time, through a stream that is
+// buffered only where the input can seek.
 #include "pcx_header.hpp"
 
 #include <stdlib.h>
 
 #include <sys/stat.h>
 
-#include "header_report.hpp"
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+#include "path_output.hpp"
 
 namespace {
 
@@ -42,9 +49,20 @@ bool is_directory(FILE *stream)
     return fstat(fileno(stream), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+bool can_seek(FILE *stream)
+{
+#ifdef _WIN32
+    return _lseeki64(_fileno(stream), 0, SEEK_CUR) >= 0;
+#else
+    return lseek(fileno(stream), 0, SEEK_CUR) >= 0;
+#endif
+}
+
 [[noreturn]] void open_failed(const char *path)
 {
-    print_path(stdout, "Something Went wrong opening %s!\n", path);
+    fputs("Something Went wrong opening ", stdout);
+    write_path(stdout, path);
+    fputs("!\n", stdout);
     exit(1);
 }
 
@@ -91,6 +109,11 @@ void read_header(PcxHeader &header, const char *path)
     FILE *stream = fopen(path, "rb");
     if (stream == nullptr)
         open_failed(path);
+    // A buffered read of a pipe or FIFO takes a whole buffer, bytes that the
+    // next reader of the same stream needs. Unbuffered, nothing past offset
+    // 74 is read. A regular file keeps the buffer.
+    if (!can_seek(stream))
+        setvbuf(stream, nullptr, _IONBF, 0);
     // A directory opens for reading on POSIX hosts, and a file such as
     // /proc/self/mem opens but cannot be read; a report of 255s would pass
     // either failure off as success.
