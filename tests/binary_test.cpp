@@ -1,6 +1,7 @@
-// Checks the hardening of the built executable from its ELF headers: a
+// Checks the hardening of the executable under test from its ELF headers: a
 // position-independent executable, fully read-only relocations, a stack
-// that is not executable, and no run-time dependency on libstdc++.
+// that is not executable, no run-time dependency on libstdc++, and for a
+// shipped binary no symbol table.
 #include <gtest/gtest.h>
 
 #include <elf.h>
@@ -21,11 +22,13 @@ namespace {
 using Ehdr = Elf64_Ehdr;
 using Phdr = Elf64_Phdr;
 using Dyn = Elf64_Dyn;
+using Shdr = Elf64_Shdr;
 constexpr unsigned char host_class = ELFCLASS64;
 #else
 using Ehdr = Elf32_Ehdr;
 using Phdr = Elf32_Phdr;
 using Dyn = Elf32_Dyn;
+using Shdr = Elf32_Shdr;
 constexpr unsigned char host_class = ELFCLASS32;
 #endif
 
@@ -33,6 +36,7 @@ struct Elf {
     std::string bytes;
     Ehdr header{};
     std::vector<Phdr> segments;
+    std::vector<Shdr> sections;
     std::vector<Dyn> dynamic;
 
     template <typename T> T at(std::size_t offset) const
@@ -51,6 +55,12 @@ struct Elf {
         });
         return s == segments.end() ? bytes.size()
                                    : static_cast<std::size_t>(address - s->p_vaddr + s->p_offset);
+    }
+
+    bool has_section(std::uint32_t type) const
+    {
+        return std::any_of(sections.begin(), sections.end(),
+                           [&](const Shdr &s) { return s.sh_type == type; });
     }
 
     const Phdr *segment(std::uint32_t type) const
@@ -85,6 +95,8 @@ Elf load(const std::string &path)
     elf.header = elf.at<Ehdr>(0);
     for (unsigned i = 0; i < elf.header.e_phnum; ++i)
         elf.segments.push_back(elf.at<Phdr>(elf.header.e_phoff + i * sizeof(Phdr)));
+    for (unsigned i = 0; i < elf.header.e_shnum; ++i)
+        elf.sections.push_back(elf.at<Shdr>(elf.header.e_shoff + i * sizeof(Shdr)));
     if (const auto *dyn = elf.segment(PT_DYNAMIC)) {
         for (std::size_t off = dyn->p_offset; off + sizeof(Dyn) <= dyn->p_offset + dyn->p_filesz;
              off += sizeof(Dyn)) {
@@ -118,8 +130,17 @@ TEST(ReleaseBinary, IsHardenedPie)
 
     for (const auto &name : elf.needed())
         EXPECT_EQ(std::string::npos, name.find("libstdc++")) << "depends on " << name;
-#if ZELKABRINT_STATIC_BUILD
-    EXPECT_EQ(nullptr, elf.segment(PT_INTERP)) << "static build has a program interpreter";
-    EXPECT_TRUE(elf.needed().empty()) << "static build needs shared libraries";
-#endif
+    // A binary without a program interpreter has nothing to load libraries.
+    if (elf.segment(PT_INTERP) == nullptr) {
+        EXPECT_TRUE(elf.needed().empty()) << "static binary needs shared libraries";
+    }
+    if (testing_own_build()) {
+        // Only the build's own binary is known to come from a static build;
+        // a packaged one is dynamic by design.
+        if (ZELKABRINT_STATIC_BUILD) {
+            EXPECT_EQ(nullptr, elf.segment(PT_INTERP)) << "static build has a program interpreter";
+        }
+    } else {
+        EXPECT_FALSE(elf.has_section(SHT_SYMTAB)) << tool_path() << " is not stripped";
+    }
 }

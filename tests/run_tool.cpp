@@ -30,10 +30,15 @@
 
 namespace fs = std::filesystem;
 
-std::string tool_path()
+bool testing_own_build()
 {
     const char *override_path = std::getenv("ZELKABRINT_EXE");
-    return override_path != nullptr && *override_path != '\0' ? override_path : ZELKABRINT_EXE;
+    return override_path == nullptr || *override_path == '\0';
+}
+
+std::string tool_path()
+{
+    return testing_own_build() ? ZELKABRINT_EXE : std::getenv("ZELKABRINT_EXE");
 }
 
 fs::path fs_path(const std::string &utf8)

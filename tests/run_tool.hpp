@@ -39,6 +39,10 @@ struct ToolRun {
 // The tool under test: ZELKABRINT_EXE from the environment, else the build's.
 std::string tool_path();
 
+// True when the tool under test is the build's own, not one given through
+// ZELKABRINT_EXE (a release, packaged or installed binary).
+bool testing_own_build();
+
 ToolRun run_tool(const Launch &launch);
 
 // "signal 11 (Segmentation fault)", for a failing row.

@@ -1,0 +1,101 @@
+// Commands the documentation shows are code: the man page's example script
+// is run as printed, over file names that break careless scripts.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "expect.hpp"
+#include "run_tool.hpp"
+#include "tool_emulator.hpp"
+
+namespace {
+
+const std::string source_dir = ZELKABRINT_SOURCE_DIR;
+
+// The literal block after the marker comment, with roff's \e turned back
+// into the backslash it stands for.
+std::string man_page_example()
+{
+    const std::string page = read_file(source_dir + "/src/cli/zelkabrint.1");
+    const std::size_t marker = page.find(".\\\" The test suite runs the block below");
+    if (marker == std::string::npos)
+        return "";
+    const std::size_t start = page.find(".Bd -literal", marker);
+    const std::size_t body = page.find('\n', start) + 1;
+    const std::size_t end = page.find(".Ed\n", body);
+    std::string script;
+    for (std::size_t i = body; i < end; ++i) {
+        script += page[i];
+        if (page[i] == '\\' && page[i + 1] == 'e')
+            ++i;
+    }
+    return script;
+}
+
+std::string quoted(const std::string &word)
+{
+    std::string q = "'";
+    for (const char c : word)
+        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+// A header whose window starts at x, so each file's line shows whose it is.
+std::string header_with_x(unsigned x)
+{
+    std::string b(128, '\0');
+    b[0] = 10;
+    b[1] = 5;
+    b[4] = static_cast<char>(x);
+    b[8] = static_cast<char>(0x3F);
+    b[9] = 1;
+    b[10] = static_cast<char>(0xC7);
+    return b;
+}
+
+} // namespace
+
+TEST(ManPageExample, WorksForAnyFileName)
+{
+    if (!posix_host())
+        GTEST_SKIP() << "skipped: needs a POSIX shell, which this host lacks";
+    const std::string script = man_page_example();
+    ASSERT_NE("", script) << "no marked example in the man page";
+    const Scratch dir;
+    // zelkabrint on PATH is the tool under test, through the build's
+    // emulator where it has one.
+    std::filesystem::create_directory(dir.file("bin"));
+    std::string exec = "exec";
+    for (const auto &word : tool_emulator())
+        exec += " " + quoted(word);
+    write_file(dir.file("bin/zelkabrint"),
+               "#!/bin/sh\n" + exec + " " + quoted(tool_path()) + " \"$@\"\n");
+    std::filesystem::permissions(dir.file("bin/zelkabrint"), std::filesystem::perms::owner_all);
+    write_file(dir.file("example.sh"), script);
+
+    const std::string work = dir.file("work");
+    std::filesystem::create_directory(work);
+    const std::string newline_name = "evil\nBitsPerPixel          : 24\n"
+                                     "Window                : (9,9) - (9,9)\nx.pcx";
+    const std::vector<std::string> names = {"-x.pcx",   "a b.pcx",    "a&b.pcx",
+                                            "c\\d.pcx", newline_name, "p|q.pcx"};
+    for (unsigned i = 0; i < names.size(); ++i)
+        write_file(work + "/" + names[i], header_with_x(i + 1));
+    std::filesystem::create_directory(work + "/dir.pcx");
+
+    const std::string command =
+        "cd " + quoted(work) + " && LC_ALL=C PATH=" + quoted(dir.file("bin")) +
+        ":\"$PATH\" sh ../example.sh " + ">../out 2>../err; echo $? >../status";
+    ASSERT_EQ(0, std::system(command.c_str()));
+    EXPECT_SAME_TEXT("-x.pcx: (1,0) - (319,199)\n"
+                     "a b.pcx: (2,0) - (319,199)\n"
+                     "a&b.pcx: (3,0) - (319,199)\n"
+                     "c\\d.pcx: (4,0) - (319,199)\n" +
+                         newline_name + ": (5,0) - (319,199)\n" + "p|q.pcx: (6,0) - (319,199)\n",
+                     read_file(dir.file("out")));
+    EXPECT_SAME_TEXT("dir.pcx: cannot be read\n", read_file(dir.file("err")));
+    EXPECT_EQ("1\n", read_file(dir.file("status")));
+}
