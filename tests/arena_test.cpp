@@ -15,6 +15,10 @@ void *arena_realloc(void *p, size_t n);
 
 namespace {
 
+// The arena's size and the header before each block, as the arena has them.
+constexpr std::size_t arena_size = 8192;
+constexpr std::size_t header = 16;
+
 bool aligned(const void *p)
 {
     return reinterpret_cast<std::uintptr_t>(p) % 16 == 0;
@@ -87,4 +91,70 @@ TEST(StaticArena, ReallocKeepsTheContents)
     EXPECT_EQ(0, std::memcmp(moved, "0123456789", 10)) << "a failed realloc lost the block";
     arena_free(moved);
     arena_free(other);
+    arena_free(grown); // the block the move left behind, the newest again
+}
+
+TEST(StaticArena, TakesExactlyTheRoomLeftAndNotOneByteMore)
+{
+    errno = 0;
+    EXPECT_EQ(nullptr, arena_malloc(arena_size - header + 1));
+    EXPECT_EQ(ENOMEM, errno);
+    void *all = arena_malloc(arena_size - header);
+    ASSERT_NE(nullptr, all) << "the whole arena could not be had";
+    std::memset(all, 0x9C, arena_size - header);
+    errno = 0;
+    EXPECT_EQ(nullptr, arena_malloc(0)) << "a full arena gave a block";
+    EXPECT_EQ(ENOMEM, errno);
+    arena_free(all);
+
+    // The same edge with a block already taken.
+    void *first = arena_malloc(100); // 112 bytes and its header
+    ASSERT_NE(nullptr, first);
+    const std::size_t left = arena_size - (112 + header) - header;
+    EXPECT_EQ(nullptr, arena_malloc(left + 1));
+    void *rest = arena_malloc(left);
+    EXPECT_NE(nullptr, rest);
+    arena_free(rest);
+    arena_free(first);
+}
+
+TEST(StaticArena, CallocWhoseSizeWrapsAroundFails)
+{
+    // (SIZE_MAX / 2 + 2) * 2 wraps to 2: a small block would be a heap overflow.
+    errno = 0;
+    EXPECT_EQ(nullptr, arena_calloc(SIZE_MAX / 2 + 2, 2));
+    EXPECT_EQ(ENOMEM, errno);
+    errno = 0;
+    EXPECT_EQ(nullptr, arena_calloc(2, SIZE_MAX / 2 + 2));
+    EXPECT_EQ(ENOMEM, errno);
+    void *p = arena_calloc(0, SIZE_MAX);
+    EXPECT_NE(nullptr, p) << "a zero-sized calloc failed";
+    arena_free(p);
+}
+
+TEST(StaticArena, ReallocThatMovesCopiesAllAndKeepsTheOldRoom)
+{
+    auto *p = static_cast<unsigned char *>(arena_malloc(200)); // 208 bytes
+    ASSERT_NE(nullptr, p);
+    for (std::size_t i = 0; i < 200; ++i)
+        p[i] = static_cast<unsigned char>(0x80 + i);
+    void *newer = arena_malloc(16);
+    ASSERT_NE(nullptr, newer);
+    auto *moved = static_cast<unsigned char *>(arena_realloc(p, 1000));
+    ASSERT_NE(nullptr, moved);
+    ASSERT_NE(p, moved) << "a block with a newer one after it cannot grow in place";
+    for (std::size_t i = 0; i < 200; ++i)
+        ASSERT_EQ(static_cast<unsigned char>(0x80 + i), moved[i]) << "byte " << i;
+    arena_free(moved);
+    arena_free(newer);
+    // Only the old block is still taken: the arena gives all but its room.
+    const std::size_t left = arena_size - (208 + header) - header;
+    EXPECT_EQ(nullptr, arena_malloc(left + 1)) << "the old block came back";
+    void *rest = arena_malloc(left);
+    EXPECT_NE(nullptr, rest) << "more than the old block stayed taken";
+    arena_free(rest);
+    arena_free(p); // the old block is the newest again, so it goes back now
+    void *all = arena_malloc(arena_size - header);
+    EXPECT_NE(nullptr, all) << "the arena did not come back whole";
+    arena_free(all);
 }

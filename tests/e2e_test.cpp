@@ -344,6 +344,13 @@ const std::vector<OddName> odd_names = {
     {"CutShortAtEnd", "a.pcx\xE6\x97", "a.pcx\\346\\227", "a.pcx\\346\\227"},
 };
 
+// A setting of the three locale variables, and whether it means UTF-8.
+struct Order {
+    std::string id;
+    std::vector<std::string> env;
+    bool utf8;
+};
+
 Row odd_name_row(const OddName &n, const std::string &id, const std::vector<std::string> &env,
                  const std::string &shown, bool terminal)
 {
@@ -364,20 +371,18 @@ std::vector<Row> charset_rows()
     // Which variable counts: the first of LC_ALL, LC_CTYPE and LANG that is
     // set and not empty, and UTF-8 in any spelling.
     const OddName &cafe = odd_names[1];
-    const struct {
-        std::string id;
-        std::vector<std::string> env;
-        bool utf8;
-    } orders[] = {
+    const std::vector<Order> orders = {
         {"LangUtf8", {"LC_ALL", "LC_CTYPE", "LANG=en_US.UTF-8"}, true},
         {"LcAllOverridesLang", {"LC_ALL=C", "LC_CTYPE", "LANG=C.UTF-8"}, false},
         {"LcCtypeOverridesLang", {"LC_ALL", "LC_CTYPE=en_US.utf8", "LANG=C"}, true},
         {"EmptyLcAllSkipped", {"LC_ALL=", "LC_CTYPE", "LANG=C.UTF-8"}, true},
         {"Latin1", {"LC_ALL=de_DE.ISO-8859-1", "LC_CTYPE", "LANG"}, false},
     };
-    for (const auto &o : orders)
+    for (const Order &o : orders) {
+        // cppcheck-suppress useStlAlgorithm
         rows.push_back(
             odd_name_row(cafe, o.id, o.env, o.utf8 ? cafe.in_utf8 : cafe.in_other, true));
+    }
     Row missing{.name = "OpenFailureCsi_C",
                 .args = {odd_names[0].name},
                 .status = 1,

@@ -58,6 +58,6 @@ void hold_output_until_exit()
     // leaves no error for the exit check. Held back whole and written once,
     // parallel runs into one pipe cannot interleave (a write of up to
     // PIPE_BUF bytes to a pipe is atomic), and a failed write is seen here.
-    setvbuf(stdout, output, _IOFBF, sizeof output);
+    setvbuf(stdout, &output[0], _IOFBF, sizeof output);
     atexit(close_stdout);
 }

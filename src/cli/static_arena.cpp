@@ -86,11 +86,12 @@ extern "C" void *realloc(void *p, size_t n)
             used += sizeof(Block) + old;
         return q;
     }
+    // The old block stays taken: only the newest block goes back, and the
+    // new one is newer. The tool never gets here (musl's stdio does not
+    // realloc), so only a test ever loses the room.
     void *q = malloc(n);
-    if (q != nullptr) {
+    if (q != nullptr)
         memcpy(q, p, old);
-        free(p);
-    }
     return q;
 }
 

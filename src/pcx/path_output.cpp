@@ -37,6 +37,7 @@ bool is_terminal(FILE *out)
 #endif
 }
 
+#ifndef _WIN32
 bool names_utf8(const char *value)
 {
     for (; *value != '\0'; ++value) {
@@ -51,6 +52,7 @@ bool names_utf8(const char *value)
     }
     return false;
 }
+#endif
 
 // The terminal's character set is taken to be the locale's, looked up as
 // the C library looks it up. It is decided here rather than by
