@@ -10,8 +10,9 @@
 
 TEST(Batch, ParallelRunsIntoOnePipeKeepEveryReportWhole)
 {
-    if (!posix_host())
-        GTEST_SKIP() << "skipped: needs fork and pipes, which this host lacks";
+#ifdef _WIN32
+    GTEST_SKIP() << "skipped: needs fork and pipes, which this host lacks";
+#else
     const Scratch dir;
     std::string header(128, '\0');
     header[0] = 10;
@@ -39,4 +40,5 @@ TEST(Batch, ParallelRunsIntoOnePipeKeepEveryReportWhole)
     if (first_bad != std::string::npos) {
         EXPECT_SAME_TEXT(expected, delivered.substr(first_bad, expected.size()));
     }
+#endif
 }
