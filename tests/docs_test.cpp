@@ -69,10 +69,16 @@ TEST(ManPageExample, WorksForAnyFileName)
     // emulator where it has one.
     std::filesystem::create_directory(dir.file("bin"));
     std::string exec = "exec";
-    for (const auto &word : tool_emulator())
-        exec += " " + quoted(word);
-    write_file(dir.file("bin/zelkabrint"),
-               "#!/bin/sh\n" + exec + " " + quoted(tool_path()) + " \"$@\"\n");
+    for (const auto &word : tool_emulator()) {
+        exec += ' ';
+        exec += quoted(word);
+    }
+    std::string wrapper = "#!/bin/sh\n";
+    wrapper += exec;
+    wrapper += ' ';
+    wrapper += quoted(tool_path());
+    wrapper += " \"$@\"\n";
+    write_file(dir.file("bin/zelkabrint"), wrapper);
     std::filesystem::permissions(dir.file("bin/zelkabrint"), std::filesystem::perms::owner_all);
     write_file(dir.file("example.sh"), script);
 
@@ -86,9 +92,11 @@ TEST(ManPageExample, WorksForAnyFileName)
         write_file(work + "/" + names[i], header_with_x(i + 1));
     std::filesystem::create_directory(work + "/dir.pcx");
 
-    const std::string command =
-        "cd " + quoted(work) + " && LC_ALL=C PATH=" + quoted(dir.file("bin")) +
-        ":\"$PATH\" sh ../example.sh " + ">../out 2>../err; echo $? >../status";
+    std::string command = "cd ";
+    command += quoted(work);
+    command += " && LC_ALL=C PATH=";
+    command += quoted(dir.file("bin"));
+    command += ":\"$PATH\" sh ../example.sh >../out 2>../err; echo $? >../status";
     ASSERT_EQ(0, std::system(command.c_str()));
     EXPECT_SAME_TEXT("-x.pcx: (1,0) - (319,199)\n"
                      "a b.pcx: (2,0) - (319,199)\n"
