@@ -186,13 +186,23 @@ ToolRun run_tool(const Launch &launch)
     si.hStdOutput = out;
     si.hStdError = err;
     PROCESS_INFORMATION pi{};
-    const BOOL started = CreateProcessA(exe.c_str(), command.data(), nullptr, nullptr, TRUE, 0,
-                                        nullptr, launch.dir.c_str(), &si, &pi);
+    // Under wine on a loaded machine a start now and then fails for want
+    // of a resource; a second try is the same run.
+    BOOL started = FALSE;
+    DWORD error = 0;
+    for (int attempt = 0; attempt < 3 && !started; ++attempt) {
+        if (attempt > 0)
+            Sleep(200);
+        started = CreateProcessA(exe.c_str(), command.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                                 launch.dir.c_str(), &si, &pi);
+        if (!started)
+            error = GetLastError();
+    }
     CloseHandle(in);
     CloseHandle(out);
     CloseHandle(err);
     if (!started) {
-        run.failure = "CreateProcess failed for " + exe;
+        run.failure = "CreateProcess failed for " + exe + " (error " + std::to_string(error) + ")";
         return run;
     }
     WaitForSingleObject(pi.hProcess, INFINITE);
