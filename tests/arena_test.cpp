@@ -16,7 +16,7 @@ void *arena_realloc(void *p, size_t n);
 namespace {
 
 // The arena's size and the header before each block, as the arena has them.
-constexpr std::size_t arena_size = 8192;
+constexpr std::size_t arena_size = 2048;
 constexpr std::size_t header = 16;
 
 bool aligned(const void *p)
@@ -51,11 +51,11 @@ TEST(StaticArena, ExhaustedArenaFailsCleanly)
     EXPECT_EQ(ENOMEM, errno);
     EXPECT_EQ(nullptr, arena_malloc(1U << 20U));
     EXPECT_EQ(nullptr, arena_calloc(SIZE_MAX / 2, 4)) << "count * size overflowed";
-    void *most = arena_malloc(6000);
+    void *most = arena_malloc(1500);
     ASSERT_NE(nullptr, most);
-    EXPECT_EQ(nullptr, arena_malloc(4000));
+    EXPECT_EQ(nullptr, arena_malloc(1000));
     arena_free(most);
-    void *again = arena_malloc(4000);
+    void *again = arena_malloc(1000);
     EXPECT_NE(nullptr, again) << "the arena stayed full after its block came back";
     arena_free(again);
 }

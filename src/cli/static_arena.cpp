@@ -15,7 +15,7 @@
 namespace {
 
 // A stream buffer is about 1.3 KiB in musl; the arena has room for several.
-constexpr size_t arena_size = 8192;
+constexpr size_t arena_size = 2048;
 constexpr size_t alignment = 16;
 
 // Before each block: its usable size. 16 bytes keep the blocks aligned.
