@@ -2,7 +2,6 @@
 // bytes the test writes, and checks the exit status and the whole output.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -588,11 +587,7 @@ TEST(StreamRest, FifoKeepsEveryByteAfterOffset74)
     launch.args = {"header.fifo"};
     launch.dir = dir.path;
     const ToolRun run = run_tool(launch);
-    std::string rest;
-    std::array<char, 4096> buf{};
-    ssize_t n = 0;
-    while ((n = read(fd, buf.data(), buf.size())) > 0)
-        rest.append(buf.data(), static_cast<std::size_t>(n));
+    const std::string rest = read_to_end(fd);
     close(fd);
     ASSERT_EQ("", run.failure);
     EXPECT_EQ(0, run.status);

@@ -250,7 +250,8 @@ bool open_terminal(int &master, int &slave)
     return true;
 }
 
-// Everything a descriptor has left, up to its end.
+} // namespace
+
 std::string read_to_end(int fd)
 {
     std::string text;
@@ -260,6 +261,8 @@ std::string read_to_end(int fd)
         text.append(buf.data(), static_cast<std::size_t>(n));
     return text;
 }
+
+namespace {
 
 // Reads the terminal until the tool's end closes it (EIO on Linux).
 std::string drain_terminal(int master)
@@ -313,6 +316,16 @@ std::string copy_for_nobody(const std::string &exe, const std::string &dir)
     return copy;
 }
 
+// The C view of a list of strings, null-terminated, as exec wants it; the
+// pointers stay valid while the strings do.
+std::vector<char *> c_strings(std::vector<std::string> &strings)
+{
+    std::vector<char *> pointers(strings.size() + 1, nullptr);
+    std::transform(strings.begin(), strings.end(), pointers.begin(),
+                   [](std::string &text) { return text.data(); });
+    return pointers;
+}
+
 // What execvp gets: the program, and the words that become the tool's argv.
 // A cross build's tool cannot run here by itself: the build names the
 // emulator that runs it.
@@ -326,9 +339,7 @@ struct Command {
         program = words.empty() ? exe : words.front();
         words.push_back(words.empty() ? "zelkabrint" : exe);
         words.insert(words.end(), args.begin(), args.end());
-        argv.resize(words.size() + 1, nullptr);
-        std::transform(words.begin(), words.end(), argv.begin(),
-                       [](std::string &word) { return word.data(); });
+        argv = c_strings(words);
     }
 };
 
@@ -349,9 +360,7 @@ struct Environment {
             if (change.find('=') != std::string::npos)
                 entries.push_back(change);
         }
-        envp.resize(entries.size() + 1, nullptr);
-        std::transform(entries.begin(), entries.end(), envp.begin(),
-                       [](std::string &entry) { return entry.data(); });
+        envp = c_strings(entries);
     }
 };
 

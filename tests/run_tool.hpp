@@ -83,5 +83,8 @@ void write_file(const std::string &path, const std::string &bytes);
 #ifndef _WIN32
 // Writes all of bytes to the descriptor, or as much as it takes.
 void write_all(int fd, const std::string &bytes);
+// Everything the descriptor has left, up to its end (or, when it does not
+// block, up to what is there now).
+std::string read_to_end(int fd);
 #endif
 std::string read_file(const std::string &path);

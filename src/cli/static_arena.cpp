@@ -3,6 +3,10 @@
 // buffer, and setting up musl's heap for it (system calls, page faults)
 // costs more than the rest of the run. An exhausted arena returns a null
 // pointer, which fopen, the only caller, reports as a failed open.
+//
+// The build compiles this file with -fno-builtin: a compiler may fold the
+// malloc and memset in calloc below into a call to calloc, which here would
+// be calloc calling itself for ever.
 #include <errno.h>
 #include <stddef.h>
 #include <stdint.h>
@@ -14,7 +18,9 @@
 
 namespace {
 
-// A stream buffer is about 1.3 KiB in musl; the arena has room for several.
+// musl's fopen takes one block of about 1.3 KiB for the stream and its
+// buffer, and nothing else here allocates. Kept small, the arena and the
+// start of the output buffer after it share a page that is touched anyway.
 constexpr size_t arena_size = 2048;
 constexpr size_t alignment = 16;
 
