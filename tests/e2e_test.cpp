@@ -184,7 +184,9 @@ void run_row(const Row &row)
     }
     if (row.input == Input::none && row.status != 0 && row.args.size() == 1 &&
         !row.args[0].empty() && !std::filesystem::path(row.args[0]).is_absolute()) {
-        EXPECT_FALSE(std::filesystem::exists(fs_path(dir.file(row.args[0]))))
+        // A name too long to stat is one the tool cannot have created.
+        std::error_code too_long;
+        EXPECT_FALSE(std::filesystem::exists(fs_path(dir.file(row.args[0])), too_long))
             << "the tool created a file";
     }
 }
@@ -378,6 +380,52 @@ std::vector<Row> charset_rows()
         {"Latin1", {"LC_ALL=de_DE.ISO-8859-1", "LC_CTYPE", "LANG"}, false},
     };
     for (const Order &o : orders) {
+        // cppcheck-suppress useStlAlgorithm
+        rows.push_back(
+            odd_name_row(cafe, o.id, o.env, o.utf8 ? cafe.in_utf8 : cafe.in_other, true));
+    }
+    // The bidi controls and the line and paragraph separators are obeyed by
+    // a terminal although they print nothing: each byte is escaped.
+    const std::vector<std::pair<std::string, std::string>> obeyed = {
+        {"U061C", "\xD8\x9C"},     {"U200E", "\xE2\x80\x8E"}, {"U200F", "\xE2\x80\x8F"},
+        {"U2028", "\xE2\x80\xA8"}, {"U2029", "\xE2\x80\xA9"}, {"U202A", "\xE2\x80\xAA"},
+        {"U202B", "\xE2\x80\xAB"}, {"U202C", "\xE2\x80\xAC"}, {"U202D", "\xE2\x80\xAD"},
+        {"U202E", "\xE2\x80\xAE"}, {"U2066", "\xE2\x81\xA6"}, {"U2067", "\xE2\x81\xA7"},
+        {"U2068", "\xE2\x81\xA8"}, {"U2069", "\xE2\x81\xA9"},
+    };
+    for (const auto &[id, bytes] : obeyed) {
+        // Appended piece by piece: GCC 12 warns falsely on chains of +.
+        std::string name = "invoice";
+        name += bytes;
+        name += "fdp.exe";
+        std::string escaped = "invoice";
+        for (const char c : bytes) {
+            const auto u = static_cast<unsigned char>(c);
+            escaped += '\\';
+            escaped += static_cast<char>('0' + u / 64);
+            escaped += static_cast<char>('0' + u / 8 % 8);
+            escaped += static_cast<char>('0' + u % 8);
+        }
+        escaped += "fdp.exe";
+        const OddName n{"Bidi" + id, name, escaped, escaped};
+        rows.push_back(odd_name_row(n, "Utf8", utf8_locale, n.in_utf8, true));
+        rows.push_back(odd_name_row(n, "Pipe", utf8_locale, n.name, false));
+    }
+    // The joiners stay: Persian names and emoji sequences need them.
+    const std::string joined = "\xD9\x85\xDB\x8C\xE2\x80\x8C\xD8\xB1\xD9\x88\xD9\x85 "
+                               "\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x92\xBB.pcx";
+    rows.push_back(
+        odd_name_row({"JoinersAndArabic", joined, joined, ""}, "Utf8", utf8_locale, joined, true));
+    // The codeset names the character set, not a "utf8" anywhere in the value.
+    const std::vector<Order> spellings = {
+        {"CodesetWithModifier", {"LC_ALL=de_DE.UTF-8@euro", "LC_CTYPE", "LANG"}, true},
+        {"CodesetLowerNoDash", {"LC_ALL=en_US.utf8", "LC_CTYPE", "LANG"}, true},
+        {"CodesetOfC", {"LC_ALL=C.UTF-8", "LC_CTYPE", "LANG"}, true},
+        {"Utf8OnlyInModifier", {"LC_ALL=en_US.ISO-8859-1@utf8", "LC_CTYPE", "LANG"}, false},
+        {"Utf8Prefix", {"LC_ALL=en_US.utf88", "LC_CTYPE", "LANG"}, false},
+        {"NoCodesetUtf8x", {"LC_ALL=utf8x", "LC_CTYPE", "LANG"}, false},
+    };
+    for (const Order &o : spellings) {
         // cppcheck-suppress useStlAlgorithm
         rows.push_back(
             odd_name_row(cafe, o.id, o.env, o.utf8 ? cafe.in_utf8 : cafe.in_other, true));
@@ -659,7 +707,13 @@ INSTANTIATE_TEST_SUITE_P(
                     one_write_row(Row{.name = "OpenFailure",
                                       .args = {"missing.pcx"},
                                       .status = 1,
-                                      .out = open_failure("missing.pcx")})),
+                                      .out = open_failure("missing.pcx")}),
+                    // 12 KiB of output: more than any C library's own buffer
+                    // for standard output, so only the tool's holds it whole.
+                    one_write_row(Row{.name = "TwelveKiBName",
+                                      .args = {std::string(12 * 1024, 'n')},
+                                      .status = 1,
+                                      .out = open_failure(std::string(12 * 1024, 'n'))})),
     row_name);
 
 // A terminal whose other side has gone fails the write with EIO; the reason

@@ -2,16 +2,18 @@
 // with every byte escaped that could act as a command there.
 #include "path_output.hpp"
 
-#include <stddef.h>
 #include <stdlib.h>
 
 #ifdef _WIN32
 #include <io.h>
+#include <windows.h>
 #else
 #include <unistd.h>
 #endif
 
 namespace {
+
+constexpr unsigned utf8_code_page = 65001;
 
 bool is_printable_ascii(unsigned char c)
 {
@@ -28,49 +30,70 @@ bool needs_care(const char *text)
     return false;
 }
 
+#ifdef _WIN32
+// A console, not merely a character device: NUL is one too, and takes bytes.
+bool is_console(FILE *out)
+{
+    DWORD mode = 0;
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): the CRT hands out handles as integers
+    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(out)));
+    return GetConsoleMode(handle, &mode) != 0;
+}
+#endif
+
 bool is_terminal(FILE *out)
 {
 #ifdef _WIN32
-    return _isatty(_fileno(out)) != 0;
+    return is_console(out);
 #else
     return isatty(fileno(out)) != 0;
 #endif
 }
 
-#ifndef _WIN32
-bool names_utf8(const char *value)
-{
-    for (; *value != '\0'; ++value) {
-        const char *s = value;
-        if ((s[0] | 0x20) != 'u' || (s[1] | 0x20) != 't' || (s[2] | 0x20) != 'f')
-            continue;
-        s += 3;
-        if (*s == '-')
-            ++s;
-        if (*s == '8')
-            return true;
-    }
-    return false;
-}
-#endif
-
-// The terminal's character set is taken to be the locale's, looked up as
-// the C library looks it up. It is decided here rather than by
-// setlocale(), because the C libraries differ on what no setting means
-// (glibc takes C, musl C.UTF-8), and every build must print the same bytes.
-// The Windows console gets UTF-8 from the executable's manifest.
+// The terminal's character set. On POSIX hosts it is the locale's, looked up
+// as the C library looks it up, but decided here rather than by setlocale(),
+// because the C libraries differ on what no setting means (glibc takes C,
+// musl C.UTF-8), and every build must print the same bytes. A Windows
+// console decodes by its output code page, which the manifest's UTF-8 ANSI
+// code page leaves at the OEM one unless the user changes it (chcp 65001).
 bool terminal_takes_utf8()
 {
 #ifdef _WIN32
-    return true;
+    return code_page_is_utf8(GetConsoleOutputCP());
 #else
     const char *value = getenv("LC_ALL");
     if (value == nullptr || *value == '\0')
         value = getenv("LC_CTYPE");
     if (value == nullptr || *value == '\0')
         value = getenv("LANG");
-    return value != nullptr && names_utf8(value);
+    return value != nullptr && locale_is_utf8(value);
 #endif
+}
+
+char to_lower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Whether text up to end is lower, in any case.
+bool same_letters(const char *text, const char *end, const char *lower)
+{
+    for (; text != end; ++text, ++lower)
+        if (*lower == '\0' || to_lower(*text) != *lower)
+            return false;
+    return *lower == '\0';
+}
+
+// Characters that a terminal obeys although they print nothing: the bidi
+// embeddings, overrides, isolates and marks, which reorder what follows
+// ("Trojan Source", CVE-2021-42574), and the line and paragraph separators,
+// which can make one name look like two lines. The joiners U+200C and U+200D
+// stay: Persian and Arabic names and emoji sequences need them.
+bool reorders_or_breaks(unsigned code_point)
+{
+    return code_point == 0x061C || code_point == 0x200E || code_point == 0x200F ||
+           (code_point >= 0x2028 && code_point <= 0x202E) ||
+           (code_point >= 0x2066 && code_point <= 0x2069);
 }
 
 // The length of the well-formed UTF-8 sequence at s when it encodes a
@@ -114,10 +137,43 @@ size_t printable_sequence(const unsigned char *s)
     for (size_t i = 2; i < length; ++i)
         if (s[i] < 0x80 || s[i] > 0xBF)
             return 0;
-    return length;
+    // Every character that reorders or breaks the line has two or three bytes.
+    const unsigned code_point = length == 2
+                                    ? (lead & 0x1FU) << 6U | (s[1] & 0x3FU)
+                                    : (lead & 0x0FU) << 12U | (s[1] & 0x3FU) << 6U | (s[2] & 0x3FU);
+    return length < 4 && reorders_or_breaks(code_point) ? 0 : length;
 }
 
 } // namespace
+
+size_t shown_length(const unsigned char *s, bool utf8)
+{
+    if (is_printable_ascii(*s))
+        return 1;
+    // In any other character set a byte of 0x80 and up may be a C1 control,
+    // or part of a character the tool cannot know, so all of them are escaped.
+    return utf8 ? printable_sequence(s) : 0;
+}
+
+bool locale_is_utf8(const char *value)
+{
+    const char *codeset = value;
+    for (const char *c = value; *c != '\0' && *c != '@'; ++c) {
+        if (*c == '.') {
+            codeset = c + 1;
+            break;
+        }
+    }
+    const char *end = codeset;
+    while (*end != '\0' && *end != '@')
+        ++end;
+    return same_letters(codeset, end, "utf-8") || same_letters(codeset, end, "utf8");
+}
+
+bool code_page_is_utf8(unsigned code_page)
+{
+    return code_page == utf8_code_page;
+}
 
 void write_path(FILE *out, const char *path)
 {
@@ -125,17 +181,13 @@ void write_path(FILE *out, const char *path)
         fputs(path, out);
         return;
     }
-    // In any other character set a byte of 0x80 and up may be a C1 control,
-    // or part of a character the tool cannot know, so all of them are escaped.
     const bool utf8 = terminal_takes_utf8();
     const auto *s = reinterpret_cast<const unsigned char *>(path);
     while (*s != '\0') {
-        const size_t n = utf8 ? printable_sequence(s) : 0;
+        const size_t n = shown_length(s, utf8);
         if (n > 0) {
             fwrite(s, 1, n, out);
             s += n;
-        } else if (is_printable_ascii(*s)) {
-            putc(*s++, out);
         } else {
             fprintf(out, "\\%03o", *s++);
         }

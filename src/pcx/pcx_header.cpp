@@ -8,6 +8,7 @@
 
 #ifdef _WIN32
 #include <io.h>
+#include <windows.h>
 #else
 #include <unistd.h>
 #endif
@@ -49,10 +50,13 @@ bool is_directory(FILE *stream)
     return fstat(fileno(stream), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+// On Windows a seek on a pipe handle does not fail in every case; the
+// handle's type says what it is.
 bool can_seek(FILE *stream)
 {
 #ifdef _WIN32
-    return _lseeki64(_fileno(stream), 0, SEEK_CUR) >= 0;
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): the CRT hands out handles as integers
+    return GetFileType(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)))) == FILE_TYPE_DISK;
 #else
     return lseek(fileno(stream), 0, SEEK_CUR) >= 0;
 #endif
