@@ -1,0 +1,24 @@
+# fish completion for zelkabrint, which takes one argument: a PCX file.
+
+# PCX files in any case of the extension and directories; every file when
+# neither matches, since the tool reads any path (a FIFO, /dev/stdin).
+function __zelkabrint_paths
+    set -l typed (commandline -ct | string unescape)
+    set -l all
+    # Quoted, the typed text is taken literally, however it starts.
+    for path in "$typed"*
+        test -d "$path"
+        and set -a all "$path/"
+        or set -a all "$path"
+    end
+    set -l offered (string match -i -- '*.pcx' $all) (string match -- '*/' $all)
+    if set -q offered[1]
+        printf '%s\n' $offered
+    else
+        printf '%s\n' $all
+    end
+end
+
+# Nothing after the first argument, and no options to offer.
+complete -c zelkabrint -f
+complete -c zelkabrint -n 'test (count (commandline -opc)) -eq 1' -a '(__zelkabrint_paths)'

@@ -1,0 +1,223 @@
+// Tab completion in the real shells: for each typed line, the exact set of
+// matches that bash (with bash-completion), zsh (its completion system, in
+// a pseudo-terminal) and fish offer over one fixture folder.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+
+#include "expect.hpp"
+#include "run_tool.hpp"
+
+namespace {
+
+const std::string source_dir = ZELKABRINT_SOURCE_DIR;
+const std::string completion_dir = source_dir + "/src/cli/completion";
+const std::string driver_dir = source_dir + "/tests/completion";
+
+enum class Shell { bash, zsh, fish };
+
+struct Row {
+    std::string name;
+    Shell shell;
+    std::vector<std::string> words; // as typed, the command first; the last is completed
+    std::vector<std::string> offered;
+};
+
+std::string quoted(const std::string &word)
+{
+    std::string q = "'";
+    for (const char c : word)
+        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+bool on_path(const std::string &program)
+{
+    const std::string command = "command -v " + program + " >/dev/null 2>&1";
+    return std::system(command.c_str()) == 0;
+}
+
+// What the host lacks to run the row, or "".
+std::string missing(Shell shell)
+{
+    switch (shell) {
+    case Shell::bash:
+        return on_path("bash") &&
+                       std::filesystem::exists("/usr/share/bash-completion/bash_completion")
+                   ? ""
+                   : "bash with bash-completion";
+    case Shell::zsh:
+        return on_path("zsh") ? "" : "zsh";
+    case Shell::fish:
+        return on_path("fish") ? "" : "fish";
+    }
+    return "";
+}
+
+std::string joined(const std::vector<std::string> &words)
+{
+    std::string line;
+    for (const auto &w : words) {
+        if (!line.empty())
+            line += ' ';
+        line += w;
+    }
+    return line;
+}
+
+std::string command_for(const Row &row)
+{
+    switch (row.shell) {
+    case Shell::bash: {
+        std::string c = quoted(driver_dir + "/bash_complete") + ' ' +
+                        quoted(completion_dir + "/zelkabrint.bash");
+        for (const auto &w : row.words)
+            c += ' ' + quoted(w);
+        return c;
+    }
+    case Shell::zsh:
+        return quoted(driver_dir + "/zsh_complete") + ' ' + quoted(completion_dir) + ' ' +
+               quoted(joined(row.words));
+    case Shell::fish: {
+        // complete -C prints each match and a tab before its description.
+        const std::string script = "source " + quoted(completion_dir + "/zelkabrint.fish") +
+                                   "; complete -C " + quoted(joined(row.words));
+        return "fish --no-config -c " + quoted(script) + " | cut -f 1";
+    }
+    }
+    return "";
+}
+
+// One fixture folder: PCX files in three cases of the extension, a file of
+// another kind, a directory with a PCX file and one without, names with a
+// space and a leading '-', and a FIFO, which is a file to read too.
+void make_fixture(const Scratch &dir)
+{
+    for (const char *name : {"a.pcx", "B.PCX", "c.Pcx", "notes.txt", "my holiday.pcx", "-lead.pcx"})
+        write_file(dir.file(name), "x");
+    std::filesystem::create_directory(dir.file("dir"));
+    write_file(dir.file("dir/x.pcx"), "x");
+    write_file(dir.file("dir/other.txt"), "x");
+    std::filesystem::create_directory(dir.file("empty"));
+    write_file(dir.file("empty/readme"), "x");
+    ASSERT_EQ(0, mkfifo(dir.file("pipe.pcx").c_str(), 0644));
+}
+
+std::string sorted_lines(std::vector<std::string> lines)
+{
+    std::sort(lines.begin(), lines.end());
+    std::string text;
+    for (const auto &l : lines)
+        text += l + "\n";
+    return text;
+}
+
+std::vector<std::string> lines_of(const std::string &text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find('\n', start);
+        lines.push_back(text.substr(start, end - start));
+        start = end == std::string::npos ? text.size() : end + 1;
+    }
+    return lines;
+}
+
+void PrintTo(const Row &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+std::string row_name(const testing::TestParamInfo<Row> &info)
+{
+    return info.param.name;
+}
+
+const std::vector<std::string> first_word = {"-lead.pcx", "B.PCX",  "a.pcx",   "c.Pcx",
+                                             "dir/",      "empty/", "pipe.pcx"};
+
+std::vector<std::string> with(std::vector<std::string> words, const std::string &more)
+{
+    words.push_back(more);
+    return words;
+}
+
+// The rows every shell shares; how a name with a space is shown differs.
+std::vector<Row> rows()
+{
+    struct Shown {
+        const char *id;
+        Shell shell;
+        std::string spaced; // "my holiday.pcx" as the shell offers it
+    };
+    const std::vector<Shown> shells = {
+        // readline quotes a match itself, once it knows they are file names.
+        {"Bash", Shell::bash, "my holiday.pcx"},
+        {"Zsh", Shell::zsh, "my\\ holiday.pcx"},
+        // fish escapes a match as it inserts it.
+        {"Fish", Shell::fish, "my holiday.pcx"},
+    };
+    std::vector<Row> all;
+    for (const Shown &s : shells) {
+        const std::string id = s.id;
+        all.push_back({id + "_FirstArgumentPcxAnyCaseAndDirectories",
+                       s.shell,
+                       {"zelkabrint", ""},
+                       with(first_word, s.spaced)});
+        all.push_back(
+            {id + "_NothingMatchesSoAnyFile", s.shell, {"zelkabrint", "no"}, {"notes.txt"}});
+        all.push_back(
+            {id + "_IntoDirectoryWithPcx", s.shell, {"zelkabrint", "dir/"}, {"dir/x.pcx"}});
+        all.push_back(
+            {id + "_IntoDirectoryWithoutPcx", s.shell, {"zelkabrint", "empty/"}, {"empty/readme"}});
+        all.push_back({id + "_DirectoryPrefix", s.shell, {"zelkabrint", "di"}, {"dir/"}});
+        all.push_back({id + "_NameWithSpace", s.shell, {"zelkabrint", "my"}, {s.spaced}});
+        all.push_back(
+            {id + "_LeadingDashIsAFileName", s.shell, {"zelkabrint", "-"}, {"-lead.pcx"}});
+        all.push_back({id + "_Fifo", s.shell, {"zelkabrint", "pi"}, {"pipe.pcx"}});
+        all.push_back(
+            {id + "_NothingAfterTheFirstArgument", s.shell, {"zelkabrint", "-lead.pcx", ""}, {}});
+        all.push_back({id + "_NothingAfterTheFirstArgumentEvenAPrefix",
+                       s.shell,
+                       {"zelkabrint", "a.pcx", "B"},
+                       {}});
+    }
+    // A typed escape or quote is taken as the shell reads it. (bash is left
+    // out: outside an interactive shell readline does not dequote the word.)
+    all.push_back(
+        {"Zsh_TypedBackslashSpace", Shell::zsh, {"zelkabrint", "my\\ h"}, {"my\\ holiday.pcx"}});
+    all.push_back({"Zsh_TypedQuote", Shell::zsh, {"zelkabrint", "'my h"}, {"my holiday.pcx"}});
+    all.push_back(
+        {"Fish_TypedBackslashSpace", Shell::fish, {"zelkabrint", "my\\ h"}, {"my holiday.pcx"}});
+    all.push_back({"Fish_TypedQuote", Shell::fish, {"zelkabrint", "'my h"}, {"my holiday.pcx"}});
+    return all;
+}
+
+} // namespace
+
+class Completion : public testing::TestWithParam<Row> {};
+TEST_P(Completion, Offers)
+{
+    const Row &row = GetParam();
+    const std::string lacking = missing(row.shell);
+    if (!lacking.empty())
+        GTEST_SKIP() << "skipped: needs " << lacking << ", which this host lacks";
+    const Scratch fixture;
+    make_fixture(fixture);
+    const Scratch dir; // the shell's output, apart from what it completes
+    const std::string command = "cd " + quoted(fixture.path) + " && " + command_for(row) + " >" +
+                                quoted(dir.file("out")) + " 2>" + quoted(dir.file("err")) +
+                                "; echo $? >" + quoted(dir.file("status"));
+    ASSERT_EQ(0, std::system(command.c_str()));
+    EXPECT_EQ("0\n", read_file(dir.file("status"))) << read_file(dir.file("err"));
+    EXPECT_SAME_TEXT(sorted_lines(row.offered), sorted_lines(lines_of(read_file(dir.file("out")))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shells, Completion, testing::ValuesIn(rows()), row_name);
