@@ -36,9 +36,66 @@ bool testing_own_build()
     return override_path == nullptr || *override_path == '\0';
 }
 
+namespace {
+
+#ifndef _WIN32
+bool is_executable_file(const std::string &path)
+{
+    std::error_code ec;
+    return fs::is_regular_file(path, ec) && access(path.c_str(), X_OK) == 0;
+}
+
+// ZELKABRINT_EXE as an absolute path: a relative path is taken from where
+// ctest was started (the shell's PWD; ctest runs each test in its build
+// folder), a bare name is looked up in PATH. "" if it names no executable.
+std::string resolve_exe(const std::string &given)
+{
+    if (given.find('/') == std::string::npos) {
+        const char *path = std::getenv("PATH");
+        std::istringstream dirs(path == nullptr ? "" : path);
+        std::string dir;
+        while (std::getline(dirs, dir, ':')) {
+            const std::string candidate = (dir.empty() ? "." : dir) + "/" + given;
+            if (is_executable_file(candidate))
+                return fs::absolute(candidate).string();
+        }
+        return "";
+    }
+    std::string absolute = given;
+    if (given[0] != '/') {
+        const char *pwd = std::getenv("PWD");
+        absolute = (pwd != nullptr && pwd[0] == '/' ? std::string(pwd) : fs::current_path().string()) +
+                   "/" + given;
+    }
+    return is_executable_file(absolute) ? absolute : "";
+}
+#endif
+
+} // namespace
+
 std::string tool_path()
 {
-    return testing_own_build() ? ZELKABRINT_EXE : std::getenv("ZELKABRINT_EXE");
+    if (testing_own_build())
+        return ZELKABRINT_EXE;
+#ifdef _WIN32
+    return std::getenv("ZELKABRINT_EXE");
+#else
+    static const std::string resolved = [] {
+        const std::string given = std::getenv("ZELKABRINT_EXE");
+        std::string path = resolve_exe(given);
+        if (path.empty()) {
+            // Every test would fail the same way, or wait on a tool that
+            // never starts: one clear line, and the test program ends.
+            std::fprintf(stderr,
+                         "ZELKABRINT_EXE=%s names no executable file: give an absolute path, a "
+                         "path relative to where ctest was started, or a program name on PATH\n",
+                         given.c_str());
+            std::exit(1);
+        }
+        return path;
+    }();
+    return resolved;
+#endif
 }
 
 fs::path fs_path(const std::string &utf8)
