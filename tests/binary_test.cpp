@@ -1,7 +1,8 @@
 // Checks the hardening of the executable under test from its ELF headers: a
 // position-independent executable, fully read-only relocations, a stack
-// that is not executable, no run-time dependency on libstdc++, and for a
-// shipped binary no symbol table.
+// that is not executable, no run-time dependency on libstdc++, for a static
+// build no program interpreter, and for a shipped binary (one given through
+// ZELKABRINT_EXE) no symbol table and no interpreter.
 #include <gtest/gtest.h>
 
 #include <elf.h>
@@ -134,13 +135,13 @@ TEST(ReleaseBinary, IsHardenedPie)
     if (elf.segment(PT_INTERP) == nullptr) {
         EXPECT_TRUE(elf.needed().empty()) << "static binary needs shared libraries";
     }
-    if (testing_own_build()) {
-        // Only the build's own binary is known to come from a static build;
-        // a packaged one is dynamic by design.
-        if (ZELKABRINT_STATIC_BUILD) {
-            EXPECT_EQ(nullptr, elf.segment(PT_INTERP)) << "static build has a program interpreter";
-        }
-    } else {
+    // Every Linux binary the project ships, in a tarball or a package, is
+    // the stripped static PIE of a release build.
+    const bool static_build = testing_own_build() ? ZELKABRINT_STATIC_BUILD : true;
+    if (static_build) {
+        EXPECT_EQ(nullptr, elf.segment(PT_INTERP)) << "static build has a program interpreter";
+    }
+    if (!testing_own_build()) {
         EXPECT_FALSE(elf.has_section(SHT_SYMTAB)) << tool_path() << " is not stripped";
     }
 }

@@ -2,6 +2,7 @@
 // is run as printed, over file names that break careless scripts.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -106,4 +107,51 @@ TEST(ManPageExample, WorksForAnyFileName)
                      read_file(dir.file("out")));
     EXPECT_SAME_TEXT("dir.pcx: cannot be read\n", read_file(dir.file("err")));
     EXPECT_EQ("1\n", read_file(dir.file("status")));
+}
+
+// The version is written once, in CMakeLists.txt; the files that must keep
+// it as text say the same, so that a new version cannot ship half-changed.
+namespace {
+
+struct VersionMention {
+    const char *file;
+    const char *before; // the text that each mention follows
+    const char *after;  // and ends with
+};
+
+} // namespace
+
+TEST(Version, EveryCopyAgreesWithTheProject)
+{
+    const std::string version = ZELKABRINT_VERSION;
+    const std::vector<VersionMention> mentions = {
+        {"src/cli/zelkabrint.1", ".Os zelkabrint ", "\n"},
+        {"src/cli/zelkabrint.1", "Quindarvolestrine Version: ", "\n"},
+        {"bench/report.h", "Quindarvolestrine Version: ", "\\n"},
+        {"packaging/debian/changelog", "zelkabrint (", "-1)"},
+        {"packaging/rpm/zelkabrint.spec.in", ".example> - ", "-1\n"},
+        {"README.md", "zelkabrint-", "-"},
+        {"README.md", "zelkabrint_", "-1_"},
+        {"README.md", "Quindarvolestrine Version: ", "\n"},
+    };
+    for (const VersionMention &m : mentions) {
+        const std::string text = read_file(source_dir + "/" + m.file);
+        int found = 0;
+        for (std::size_t at = text.find(m.before); at != std::string::npos;
+             at = text.find(m.before, at + 1)) {
+            const std::size_t start = at + std::string(m.before).size();
+            // Only what looks like a version: digits and dots.
+            std::size_t end = start;
+            while (end < text.size() && (std::isdigit(static_cast<unsigned char>(text[end])) != 0 ||
+                                         text[end] == '.'))
+                ++end;
+            if (end == start || text.compare(end, std::string(m.after).size(), m.after) != 0)
+                continue;
+            ++found;
+            EXPECT_EQ(version, text.substr(start, end - start))
+                << m.file << " names version " << text.substr(start, end - start) << " after \""
+                << m.before << "\", but CMakeLists.txt says " << version;
+        }
+        EXPECT_GT(found, 0) << m.file << " no longer names the version after \"" << m.before << '"';
+    }
 }

@@ -9,7 +9,8 @@
 
 #include "run_tool.hpp"
 
-const std::string banner = "Quindarvolestrine Version: 0.50\n"
+// The version comes from the project's, as the tool's does.
+const std::string banner = "Quindarvolestrine Version: " ZELKABRINT_VERSION "\n"
                            "-------------------------------\n";
 const std::string usage = banner + "Uage:\n"
                                    "zelkabrint pcxfilename.pcx\n";

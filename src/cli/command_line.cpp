@@ -8,7 +8,8 @@
 
 namespace {
 
-constexpr const char *version = "0.50";
+// From the project version in CMakeLists.txt.
+constexpr const char *version = ZELKABRINT_VERSION;
 
 // Room for the whole output with a path of 4096 bytes (Linux's PATH_MAX),
 // even one with every byte escaped for a terminal.
