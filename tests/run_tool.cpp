@@ -64,8 +64,9 @@ std::string resolve_exe(const std::string &given)
     std::string absolute = given;
     if (given[0] != '/') {
         const char *pwd = std::getenv("PWD");
-        absolute = (pwd != nullptr && pwd[0] == '/' ? std::string(pwd) : fs::current_path().string()) +
-                   "/" + given;
+        absolute =
+            (pwd != nullptr && pwd[0] == '/' ? std::string(pwd) : fs::current_path().string()) +
+            "/" + given;
     }
     return is_executable_file(absolute) ? absolute : "";
 }
