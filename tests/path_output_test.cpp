@@ -2,6 +2,7 @@
 // byte sequence against a decoder written from the code-point rules alone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -48,9 +49,8 @@ std::size_t expected_utf8(const unsigned char *s)
     const std::vector<std::uint32_t> obeyed = {0x061C, 0x200E, 0x200F, 0x2028, 0x2029,
                                                0x202A, 0x202B, 0x202C, 0x202D, 0x202E,
                                                0x2066, 0x2067, 0x2068, 0x2069};
-    for (const std::uint32_t o : obeyed)
-        if (cp == o)
-            return 0;
+    if (std::find(obeyed.begin(), obeyed.end(), cp) != obeyed.end())
+        return 0;
     return length;
 }
 
