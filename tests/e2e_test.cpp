@@ -230,6 +230,64 @@ TEST_P(Tool, Run)
     run_row(GetParam());
 }
 
+// The report, first: a broken build shows here before anywhere else.
+INSTANTIATE_TEST_SUITE_P(
+    Report, Tool,
+    testing::Values(
+        file_row("Typical320x200", "image.pcx", typical_header(),
+                 {10, 5, 1, 8, 0, 0, 319, 199, 300, 300, 0, 1, 320, 1, 0, 0}),
+        file_row("DistinctBytes", "image.pcx", distinct_header(), distinct),
+        file_row("LongFileWithNoise", "image.pcx", distinct_header() + noise(70000, 7), distinct),
+        [] {
+            Bytes b = noise(128, 3);
+            put(b, 0,
+                {10, 13, 26, 10, 0x0A, 0x0D, 0x1A, 0x0D, 0x0D, 0x0A, 0x1A, 0x1A, 0x0D, 0x0D, 0x0A,
+                 0x0A});
+            put(b, 64, {13, 26, 0x0A, 0x1A, 0x1A, 0x0A, 0x0D, 0x1A, 0x0A, 0x0D});
+            return file_row("LineEndAndCtrlZBytes", "image.pcx", b,
+                            {10, 13, 26, 10, 3338, 3354, 2573, 6682, 3341, 2570, 13, 26, 6666, 2586,
+                             6669, 3338});
+        }(),
+        [] {
+            Bytes b(128, '\0');
+            put(b, 4, {0x00, 0x80, 0xFF, 0xFF, 0x00, 0x80, 0xFF, 0x7F, 0x80, 0x00, 0x01, 0xFF});
+            put(b, 0, {0xFF, 0x80, 0x7F, 0xC8});
+            put(b, 64, {0xFF, 0x80, 0xFF, 0xFF, 0x00, 0x80, 0x7F, 0x80, 0x80, 0x7F});
+            return file_row("HighBytesAndWords", "image.pcx", b,
+                            {255, 128, 127, 200, 32768, 65535, 32768, 32767, 128, 65281, 255, 128,
+                             65535, 32768, 32895, 32640});
+        }()),
+    row_name);
+
+// Every byte the file cannot supply reads as 255; the lengths are where the
+// result changes, including each half of a word.
+INSTANTIATE_TEST_SUITE_P(
+    ShortFile, Tool,
+    testing::Values(
+        prefix_row(0, all_missing),
+        prefix_row(1, {10, 255, 255, 255, 65535, 65535, 65535, 65535, 65535, 65535, 255, 255, 65535,
+                       65535, 65535, 65535}),
+        prefix_row(5, {10, 5, 1, 8, 65281, 65535, 65535, 65535, 65535, 65535, 255, 255, 65535,
+                       65535, 65535, 65535}),
+        prefix_row(15, {10, 5, 1, 8, 32769, 766, 319, 199, 300, 65368, 255, 255, 65535, 65535,
+                        65535, 65535}),
+        prefix_row(16, {10, 5, 1, 8, 32769, 766, 319, 199, 300, 600, 255, 255, 65535, 65535, 65535,
+                        65535}),
+        prefix_row(40, {10, 5, 1, 8, 32769, 766, 319, 199, 300, 600, 255, 255, 65535, 65535, 65535,
+                        65535}),
+        prefix_row(63, {10, 5, 1, 8, 32769, 766, 319, 199, 300, 600, 255, 255, 65535, 65535, 65535,
+                        65535}),
+        prefix_row(64, {10, 5, 1, 8, 32769, 766, 319, 199, 300, 600, 255, 255, 65535, 65535, 65535,
+                        65535}),
+        prefix_row(65, {10, 5, 1, 8, 32769, 766, 319, 199, 300, 600, 156, 255, 65535, 65535, 65535,
+                        65535}),
+        prefix_row(67, {10, 5, 1, 8, 32769, 766, 319, 199, 300, 600, 156, 3, 65344, 65535, 65535,
+                        65535}),
+        prefix_row(71, {10, 5, 1, 8, 32769, 766, 319, 199, 300, 600, 156, 3, 320, 2, 65408, 65535}),
+        prefix_row(73, {10, 5, 1, 8, 32769, 766, 319, 199, 300, 600, 156, 3, 320, 2, 1920, 65312}),
+        prefix_row(74, distinct)),
+    row_name);
+
 INSTANTIATE_TEST_SUITE_P(
     Arguments, Tool,
     testing::Values(
@@ -478,63 +536,6 @@ INSTANTIATE_TEST_SUITE_P(
     row_name);
 
 INSTANTIATE_TEST_SUITE_P(TerminalCharset, Tool, testing::ValuesIn(charset_rows()), row_name);
-
-INSTANTIATE_TEST_SUITE_P(
-    Report, Tool,
-    testing::Values(
-        file_row("Typical320x200", "image.pcx", typical_header(),
-                 {10, 5, 1, 8, 0, 0, 319, 199, 300, 300, 0, 1, 320, 1, 0, 0}),
-        file_row("DistinctBytes", "image.pcx", distinct_header(), distinct),
-        file_row("LongFileWithNoise", "image.pcx", distinct_header() + noise(70000, 7), distinct),
-        [] {
-            Bytes b = noise(128, 3);
-            put(b, 0,
-                {10, 13, 26, 10, 0x0A, 0x0D, 0x1A, 0x0D, 0x0D, 0x0A, 0x1A, 0x1A, 0x0D, 0x0D, 0x0A,
-                 0x0A});
-            put(b, 64, {13, 26, 0x0A, 0x1A, 0x1A, 0x0A, 0x0D, 0x1A, 0x0A, 0x0D});
-            return file_row("LineEndAndCtrlZBytes", "image.pcx", b,
-                            {10, 13, 26, 10, 3338, 3354, 2573, 6682, 3341, 2570, 13, 26, 6666, 2586,
-                             6669, 3338});
-        }(),
-        [] {
-            Bytes b(128, '\0');
-            put(b, 4, {0x00, 0x80, 0xFF, 0xFF, 0x00, 0x80, 0xFF, 0x7F, 0x80, 0x00, 0x01, 0xFF});
-            put(b, 0, {0xFF, 0x80, 0x7F, 0xC8});
-            put(b, 64, {0xFF, 0x80, 0xFF, 0xFF, 0x00, 0x80, 0x7F, 0x80, 0x80, 0x7F});
-            return file_row("HighBytesAndWords", "image.pcx", b,
-                            {255, 128, 127, 200, 32768, 65535, 32768, 32767, 128, 65281, 255, 128,
-                             65535, 32768, 32895, 32640});
-        }()),
-    row_name);
-
-// Every byte the file cannot supply reads as 255; the lengths are where the
-// result changes, including each half of a word.
-INSTANTIATE_TEST_SUITE_P(
-    ShortFile, Tool,
-    testing::Values(
-        prefix_row(0, all_missing),
-        prefix_row(1, {10, 255, 255, 255, 65535, 65535, 65535, 65535, 65535, 65535, 255, 255, 65535,
-                       65535, 65535, 65535}),
-        prefix_row(5, {10, 5, 1, 8, 65281, 65535, 65535, 65535, 65535, 65535, 255, 255, 65535,
-                       65535, 65535, 65535}),
-        prefix_row(15, {10, 5, 1, 8, 32769, 766, 319, 199, 300, 65368, 255, 255, 65535, 65535,
-                        65535, 65535}),
-        prefix_row(16, {10, 5, 1, 8, 32769, 766, 319, 199, 300, 600, 255, 255, 65535, 65535, 65535,
-                        65535}),
-        prefix_row(40, {10, 5, 1, 8, 32769, 766, 319, 199, 300, 600, 255, 255, 65535, 65535, 65535,
-                        65535}),
-        prefix_row(63, {10, 5, 1, 8, 32769, 766, 319, 199, 300, 600, 255, 255, 65535, 65535, 65535,
-                        65535}),
-        prefix_row(64, {10, 5, 1, 8, 32769, 766, 319, 199, 300, 600, 255, 255, 65535, 65535, 65535,
-                        65535}),
-        prefix_row(65, {10, 5, 1, 8, 32769, 766, 319, 199, 300, 600, 156, 255, 65535, 65535, 65535,
-                        65535}),
-        prefix_row(67, {10, 5, 1, 8, 32769, 766, 319, 199, 300, 600, 156, 3, 65344, 65535, 65535,
-                        65535}),
-        prefix_row(71, {10, 5, 1, 8, 32769, 766, 319, 199, 300, 600, 156, 3, 320, 2, 65408, 65535}),
-        prefix_row(73, {10, 5, 1, 8, 32769, 766, 319, 199, 300, 600, 156, 3, 320, 2, 1920, 65312}),
-        prefix_row(74, distinct)),
-    row_name);
 
 // The name is data: printed exactly as given, never read as a format.
 INSTANTIATE_TEST_SUITE_P(
