@@ -428,7 +428,7 @@ std::vector<Row> charset_rows()
         rows.push_back(odd_name_row(n, "Pipe", utf8_locale, n.name, false));
     }
     // Which variable counts: the first of LC_ALL, LC_CTYPE and LANG that is
-    // set and not empty, and UTF-8 in any spelling.
+    // set and not empty, and UTF-8 in either spelling and any case.
     const OddName &cafe = odd_names[1];
     const std::vector<Order> orders = {
         {"LangUtf8", {"LC_ALL", "LC_CTYPE", "LANG=en_US.UTF-8"}, true},
@@ -436,6 +436,13 @@ std::vector<Row> charset_rows()
         {"LcCtypeOverridesLang", {"LC_ALL", "LC_CTYPE=en_US.utf8", "LANG=C"}, true},
         {"EmptyLcAllSkipped", {"LC_ALL=", "LC_CTYPE", "LANG=C.UTF-8"}, true},
         {"Latin1", {"LC_ALL=de_DE.ISO-8859-1", "LC_CTYPE", "LANG"}, false},
+        // The codeset names the character set, not a "utf8" anywhere else.
+        {"CodesetWithModifier", {"LC_ALL=de_DE.UTF-8@euro", "LC_CTYPE", "LANG"}, true},
+        {"CodesetLowerNoDash", {"LC_ALL=en_US.utf8", "LC_CTYPE", "LANG"}, true},
+        {"CodesetOfC", {"LC_ALL=C.UTF-8", "LC_CTYPE", "LANG"}, true},
+        {"Utf8OnlyInModifier", {"LC_ALL=en_US.ISO-8859-1@utf8", "LC_CTYPE", "LANG"}, false},
+        {"Utf8Prefix", {"LC_ALL=en_US.utf88", "LC_CTYPE", "LANG"}, false},
+        {"NoCodesetUtf8x", {"LC_ALL=utf8x", "LC_CTYPE", "LANG"}, false},
     };
     for (const Order &o : orders) {
         // cppcheck-suppress useStlAlgorithm
@@ -474,20 +481,6 @@ std::vector<Row> charset_rows()
                                "\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x92\xBB.pcx";
     rows.push_back(
         odd_name_row({"JoinersAndArabic", joined, joined, ""}, "Utf8", utf8_locale, joined, true));
-    // The codeset names the character set, not a "utf8" anywhere in the value.
-    const std::vector<Order> spellings = {
-        {"CodesetWithModifier", {"LC_ALL=de_DE.UTF-8@euro", "LC_CTYPE", "LANG"}, true},
-        {"CodesetLowerNoDash", {"LC_ALL=en_US.utf8", "LC_CTYPE", "LANG"}, true},
-        {"CodesetOfC", {"LC_ALL=C.UTF-8", "LC_CTYPE", "LANG"}, true},
-        {"Utf8OnlyInModifier", {"LC_ALL=en_US.ISO-8859-1@utf8", "LC_CTYPE", "LANG"}, false},
-        {"Utf8Prefix", {"LC_ALL=en_US.utf88", "LC_CTYPE", "LANG"}, false},
-        {"NoCodesetUtf8x", {"LC_ALL=utf8x", "LC_CTYPE", "LANG"}, false},
-    };
-    for (const Order &o : spellings) {
-        // cppcheck-suppress useStlAlgorithm
-        rows.push_back(
-            odd_name_row(cafe, o.id, o.env, o.utf8 ? cafe.in_utf8 : cafe.in_other, true));
-    }
     Row missing{.name = "OpenFailureCsi_C",
                 .args = {odd_names[0].name},
                 .status = 1,
