@@ -137,8 +137,7 @@ TEST(ReleaseBinary, IsHardenedPie)
     }
     // Every Linux binary the project ships, in a tarball or a package, is
     // the stripped static PIE of a release build.
-    const bool static_build = testing_own_build() ? ZELKABRINT_STATIC_BUILD : true;
-    if (static_build) {
+    if (!testing_own_build() || ZELKABRINT_STATIC_BUILD) {
         EXPECT_EQ(nullptr, elf.segment(PT_INTERP)) << "static build has a program interpreter";
     }
     if (!testing_own_build()) {

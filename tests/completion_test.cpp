@@ -29,14 +29,6 @@ struct Row {
     std::vector<std::string> offered;
 };
 
-std::string quoted(const std::string &word)
-{
-    std::string q = "'";
-    for (const char c : word)
-        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
 bool on_path(const std::string &program)
 {
     const std::string command = "command -v " + program + " >/dev/null 2>&1";

@@ -36,14 +36,6 @@ std::string man_page_example()
     return script;
 }
 
-std::string quoted(const std::string &word)
-{
-    std::string q = "'";
-    for (const char c : word)
-        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
 // A header whose window starts at x, so each file's line shows whose it is.
 std::string header_with_x(unsigned x)
 {
@@ -210,7 +202,7 @@ TEST(Version, EveryCopyAgreesWithTheProject)
         {"src/cli/zelkabrint.1", "Quindarvolestrine Version: ", "\n"},
         {"bench/report.h", "Quindarvolestrine Version: ", "\\n"},
         {"packaging/debian/changelog", "zelkabrint (", "-1)"},
-        {"packaging/rpm/zelkabrint.spec.in", ".example> - ", "-1\n"},
+        {"packaging/rpm/zelkabrint.rpmbuild.in", ".example> - ", "-1\n"},
         {"README.md", "zelkabrint-", "-"},
         {"README.md", "zelkabrint_", "-1_"},
         {"README.md", "Quindarvolestrine Version: ", "\n"},

@@ -99,6 +99,14 @@ std::string tool_path()
 #endif
 }
 
+std::string quoted(const std::string &word)
+{
+    std::string q = "'";
+    for (const char c : word)
+        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
 fs::path fs_path(const std::string &utf8)
 {
     return {std::u8string(utf8.begin(), utf8.end())};

@@ -57,6 +57,9 @@ std::string run_batch(const std::vector<std::string> &args, const std::string &d
                       int parallel, std::string &failure);
 #endif
 
+// word as one word of a POSIX shell command, in single quotes.
+std::string quoted(const std::string &word);
+
 // What a text stream writes for "\n" on this host.
 const char *host_eol();
 

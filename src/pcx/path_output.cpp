@@ -75,7 +75,7 @@ char to_lower(char c)
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-// Whether text up to end is lower, in any case.
+// Whether the characters from text to end spell lower, in any case.
 bool same_letters(const char *text, const char *end, const char *lower)
 {
     for (; text != end; ++text, ++lower)
@@ -138,10 +138,12 @@ size_t printable_sequence(const unsigned char *s)
         if (s[i] < 0x80 || s[i] > 0xBF)
             return 0;
     // Every character that reorders or breaks the line has two or three bytes.
+    if (length == 4)
+        return length;
     const unsigned code_point = length == 2
                                     ? (lead & 0x1FU) << 6U | (s[1] & 0x3FU)
                                     : (lead & 0x0FU) << 12U | (s[1] & 0x3FU) << 6U | (s[2] & 0x3FU);
-    return length < 4 && reorders_or_breaks(code_point) ? 0 : length;
+    return reorders_or_breaks(code_point) ? 0 : length;
 }
 
 } // namespace
