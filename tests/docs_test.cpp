@@ -2,11 +2,15 @@
 // is run as printed, over file names that break careless scripts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include "expect.hpp"
 #include "run_tool.hpp"
@@ -49,6 +53,25 @@ std::string header_with_x(unsigned x)
     return b;
 }
 
+// DIR/bin/zelkabrint runs the tool under test, through the build's emulator
+// where it has one, so that a documented command finds it on PATH.
+void put_tool_in_bin(const Scratch &dir)
+{
+    std::filesystem::create_directory(dir.file("bin"));
+    std::string exec = "exec";
+    for (const auto &word : tool_emulator()) {
+        exec += ' ';
+        exec += quoted(word);
+    }
+    std::string wrapper = "#!/bin/sh\n";
+    wrapper += exec;
+    wrapper += ' ';
+    wrapper += quoted(tool_path());
+    wrapper += " \"$@\"\n";
+    write_file(dir.file("bin/zelkabrint"), wrapper);
+    std::filesystem::permissions(dir.file("bin/zelkabrint"), std::filesystem::perms::owner_all);
+}
+
 } // namespace
 
 namespace {
@@ -59,6 +82,8 @@ struct ExampleRow {
     std::string name;
     std::vector<std::string> files; // file i gets a window starting at x = i + 1
     std::vector<std::string> directories;
+    std::vector<std::string> fifos;                         // which nobody writes to
+    std::vector<std::pair<std::string, std::string>> links; // name, target
     bool terminal = false; // the script's output and errors to one terminal
     std::string out;
     std::string err;
@@ -104,21 +129,7 @@ TEST_P(ManPageExample, Runs)
     const std::string script = man_page_example();
     ASSERT_NE("", script) << "no marked example in the man page";
     const Scratch dir;
-    // zelkabrint on PATH is the tool under test, through the build's
-    // emulator where it has one.
-    std::filesystem::create_directory(dir.file("bin"));
-    std::string exec = "exec";
-    for (const auto &word : tool_emulator()) {
-        exec += ' ';
-        exec += quoted(word);
-    }
-    std::string wrapper = "#!/bin/sh\n";
-    wrapper += exec;
-    wrapper += ' ';
-    wrapper += quoted(tool_path());
-    wrapper += " \"$@\"\n";
-    write_file(dir.file("bin/zelkabrint"), wrapper);
-    std::filesystem::permissions(dir.file("bin/zelkabrint"), std::filesystem::perms::owner_all);
+    put_tool_in_bin(dir);
     write_file(dir.file("example.sh"), script);
 
     const std::string work = dir.file("work");
@@ -127,12 +138,18 @@ TEST_P(ManPageExample, Runs)
         write_file(work + "/" + row.files[i], header_with_x(i + 1));
     for (const auto &d : row.directories)
         std::filesystem::create_directory(work + "/" + d);
+    for (const auto &f : row.fifos)
+        ASSERT_EQ(0, mkfifo((work + "/" + f).c_str(), 0644));
+    for (const auto &[name, target] : row.links)
+        std::filesystem::create_symlink(target, work + "/" + name);
 
+    // A script that waits on a FIFO or a terminal would wait for ever; the
+    // time limit turns that into a failing row.
     std::string command = "cd ";
     command += quoted(work);
     command += " && LC_ALL=C PATH=";
     command += quoted(dir.file("bin"));
-    command += ":\"$PATH\" ";
+    command += ":\"$PATH\" timeout -k 5 20 ";
     if (row.terminal)
         command += "script -qec 'sh ../example.sh' /dev/null </dev/null >../out 2>../err";
     else
@@ -166,12 +183,35 @@ INSTANTIATE_TEST_SUITE_P(
                           "c.pcx: (3,0) - (319,199)\n"},
         // Both streams reach the terminal, so both show the names escaped.
         ExampleRow{.name = "EscapesOnATerminal",
-                   .files = {red_name, "caf\xC3\xA9.pcx"},
+                   .files = {red_name, "caf\xC3\xA9.pcx", "b\\101.pcx", "d\\e.pcx"},
                    .directories = {title_dir},
                    .terminal = true,
-                   .out = "caf\\303\\251.pcx: (2,0) - (319,199)\n"
+                   .out = "b\\134101.pcx: (3,0) - (319,199)\n"
+                          "caf\\303\\251.pcx: (2,0) - (319,199)\n"
+                          "d\\e.pcx: (4,0) - (319,199)\n"
                           "x\\033[31mred.pcx: (1,0) - (319,199)\n"
                           "y\\033]0;owned\\007.pcx: cannot be read\n",
+                   .status = 1},
+        // A stranger's folder: a FIFO that nobody writes to and a link to
+        // the terminal, which the script is run on as its controlling
+        // terminal, must be neither waited on nor read; a dangling link is
+        // a file that cannot be read.
+        ExampleRow{.name = "StrangersFolderOnATerminal",
+                   .files = {"a.pcx", "c.pcx"},
+                   .fifos = {"b.pcx"},
+                   .links = {{"evil.pcx", "/dev/tty"}, {"gone.pcx", "nowhere"}},
+                   .terminal = true,
+                   .out = "a.pcx: (1,0) - (319,199)\n"
+                          "c.pcx: (2,0) - (319,199)\n"
+                          "gone.pcx: cannot be read\n",
+                   .status = 1},
+        ExampleRow{.name = "StrangersFolderToPipes",
+                   .files = {"a.pcx", "c.pcx"},
+                   .fifos = {"b.pcx"},
+                   .links = {{"evil.pcx", "/dev/tty"}, {"gone.pcx", "nowhere"}},
+                   .out = "a.pcx: (1,0) - (319,199)\n"
+                          "c.pcx: (2,0) - (319,199)\n",
+                   .err = "gone.pcx: cannot be read\n",
                    .status = 1},
         ExampleRow{.name = "SameNamesToPipes",
                    .files = {red_name, "caf\xC3\xA9.pcx"},
@@ -181,6 +221,164 @@ INSTANTIATE_TEST_SUITE_P(
                    .err = title_dir + ": cannot be read\n",
                    .status = 1}),
     example_name);
+
+// The find lines of the README and the man page, run as printed over a
+// stranger's folder: regular PCX files in any case of the extension, and no
+// FIFO, link or device, whose reading could wait for ever or take the keys
+// typed at the terminal.
+namespace {
+
+// The lines that start with "find . " in a document, roff's \e read as \.
+std::vector<std::string> find_lines(const std::string &file)
+{
+    const std::string text = read_file(source_dir + "/" + file);
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string line;
+        for (std::size_t i = start; i < end; ++i) {
+            line += text[i];
+            if (text[i] == '\\' && i + 1 < end && text[i + 1] == 'e')
+                ++i;
+        }
+        if (line.starts_with("find . "))
+            lines.push_back(line);
+        start = end + 1;
+    }
+    return lines;
+}
+
+// The reports in output, each from one banner to the next, in sorted order.
+std::vector<std::string> sorted_reports(const std::string &output)
+{
+    std::vector<std::string> reports;
+    std::size_t at = 0;
+    while (at < output.size()) {
+        std::size_t next = output.find(banner, at + 1);
+        if (next == std::string::npos)
+            next = output.size();
+        reports.push_back(output.substr(at, next - at));
+        at = next;
+    }
+    std::sort(reports.begin(), reports.end());
+    return reports;
+}
+
+} // namespace
+
+TEST(FindLines, TakeRegularPcxFilesOnly)
+{
+    if (!posix_host())
+        GTEST_SKIP() << "skipped: needs a POSIX shell, which this host lacks";
+    std::vector<std::string> expected;
+    const std::vector<std::string> regular = {"a.pcx", "IMAGE.PCX", "sub/c.Pcx"};
+    for (unsigned i = 0; i < regular.size(); ++i)
+        expected.push_back(banner + report("./" + regular[i], {10, 5, 0, 0, i + 1, 0, 319, 199, 0,
+                                                               0, 0, 0, 0, 0, 0, 0}));
+    std::sort(expected.begin(), expected.end());
+    for (const char *document : {"README.md", "src/cli/zelkabrint.1"}) {
+        const std::vector<std::string> lines = find_lines(document);
+        EXPECT_FALSE(lines.empty()) << document << " has no find line";
+        for (const std::string &line : lines) {
+            SCOPED_TRACE(std::string(document) + ": " + line);
+            const Scratch dir;
+            put_tool_in_bin(dir);
+            const std::string work = dir.file("work");
+            std::filesystem::create_directories(work + "/sub");
+            for (unsigned i = 0; i < regular.size(); ++i)
+                write_file(work + "/" + regular[i], header_with_x(i + 1));
+            write_file(work + "/notes.txt", header_with_x(9));
+            ASSERT_EQ(0, mkfifo((work + "/b.pcx").c_str(), 0644));
+            std::filesystem::create_symlink("/dev/tty", work + "/evil.pcx");
+            std::filesystem::create_symlink("a.pcx", work + "/link.pcx");
+            std::string command = "cd ";
+            command += quoted(work);
+            command += " && PATH=";
+            command += quoted(dir.file("bin"));
+            command += ":\"$PATH\" timeout -k 5 20 sh -c ";
+            command += quoted(line);
+            command += " </dev/null >../out 2>../err; echo $? >../status";
+            ASSERT_EQ(0, std::system(command.c_str()));
+            EXPECT_EQ("0\n", read_file(dir.file("status")));
+            EXPECT_SAME_TEXT("", read_file(dir.file("err")));
+            const std::vector<std::string> got = sorted_reports(read_file(dir.file("out")));
+            EXPECT_EQ(expected.size(), got.size()) << "reports, one per regular PCX file";
+            for (std::size_t i = 0; i < std::min(expected.size(), got.size()); ++i)
+                EXPECT_SAME_TEXT(expected[i], got[i]);
+        }
+    }
+}
+
+// The man page shows the report of the sample as the tool prints it, and
+// names every label the report has, in the report's order: renaming a label
+// or changing the layout cannot leave the manual behind.
+namespace {
+
+// The lines of the tool's report for the bundled sample, named image.pcx as
+// in the man page's example.
+std::string sample_output()
+{
+    const Scratch dir;
+    write_file(dir.file("image.pcx"), read_file(source_dir + "/examples/image.pcx"));
+    Launch launch;
+    launch.args = {"image.pcx"};
+    launch.dir = dir.path;
+    const ToolRun run = run_tool(launch);
+    return run.status == 0 ? run.out : "(the tool failed: " + run.failure + run.out + ")";
+}
+
+// The labels before the colon of each report line in text, in order.
+std::vector<std::string> labels_of(const std::string &text)
+{
+    std::vector<std::string> labels;
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        const std::size_t colon = line.find(" : ");
+        if (colon == std::string::npos)
+            continue;
+        std::size_t end = colon;
+        while (end > 0 && line[end - 1] == ' ')
+            --end;
+        labels.push_back(line.substr(0, end));
+    }
+    return labels;
+}
+
+} // namespace
+
+TEST(ManPage, ExampleIsTheReportTheToolPrints)
+{
+    const std::string page = read_file(source_dir + "/src/cli/zelkabrint.1");
+    const std::string prompt = "$ zelkabrint image.pcx\n";
+    const std::size_t start = page.find(prompt);
+    ASSERT_NE(std::string::npos, start) << "src/cli/zelkabrint.1 has no example report";
+    const std::size_t body = start + prompt.size();
+    const std::string example = page.substr(body, page.find(".Ed\n", body) - body);
+    EXPECT_SAME_TEXT(example, host_text(sample_output()))
+        << "the man page's example report (src/cli/zelkabrint.1) is not what the tool prints";
+}
+
+TEST(ManPage, NamesEveryLabelOfTheReport)
+{
+    const std::string page = read_file(source_dir + "/src/cli/zelkabrint.1");
+    const std::string list = ".Bl -tag -width \"Horizontal Resolution\"\n";
+    const std::size_t start = page.find(list);
+    ASSERT_NE(std::string::npos, start) << "src/cli/zelkabrint.1 has no list of report lines";
+    std::vector<std::string> named;
+    std::istringstream lines(page.substr(start, page.find("\n.El\n", start) - start));
+    std::string line;
+    while (std::getline(lines, line))
+        if (line.starts_with(".It Li "))
+            named.push_back(line.substr(7));
+    const std::string output = sample_output();
+    const std::vector<std::string> printed = labels_of(output.substr(output.find("File ")));
+    EXPECT_EQ(printed, named) << "the labels the man page (src/cli/zelkabrint.1) lists are not "
+                                 "those the tool prints";
+}
 
 // The version is written once, in CMakeLists.txt; the files that must keep
 // it as text say the same, so that a new version cannot ship half-changed.

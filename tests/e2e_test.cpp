@@ -403,6 +403,45 @@ const std::vector<OddName> odd_names = {
     {"CutShortAtEnd", "a.pcx\xE6\x97", "a.pcx\\346\\227", "a.pcx\\346\\227"},
 };
 
+#define ENGLAND_TAGS                                                                               \
+    "\xF3\xA0\x81\xA7\xF3\xA0\x81\xA2\xF3\xA0\x81\xA5\xF3\xA0\x81\xAE\xF3\xA0\x81\xA7"
+#define ENGLAND_TAGS_ESCAPED                                                                       \
+    "\\363\\240\\201\\247\\363\\240\\201\\242\\363\\240\\201\\245\\363\\240\\201\\256"             \
+    "\\363\\240\\201\\247"
+
+// Names that could hide a character or pass for another name, and the
+// sequences that need the same characters to draw right.
+const std::vector<OddName> hiding_names = {
+    {"ZeroWidthSpace", "report\xE2\x80\x8B.pcx", "report\\342\\200\\213.pcx",
+     "report\\342\\200\\213.pcx"},
+    {"TagsAfterTheName",
+     "report.pcx\xF3\xA0\x80\xA0\xF3\xA0\x81\xA5\xF3\xA0\x81\xB6\xF3\xA0\x81\xA9"
+     "\xF3\xA0\x81\xAC",
+     "report.pcx\\363\\240\\200\\240\\363\\240\\201\\245\\363\\240\\201\\266\\363\\240\\201\\251"
+     "\\363\\240\\201\\254",
+     "report.pcx\\363\\240\\200\\240\\363\\240\\201\\245\\363\\240\\201\\266\\363\\240\\201\\251"
+     "\\363\\240\\201\\254"},
+    {"OnlyAByteOrderMark", "\xEF\xBB\xBF", "\\357\\273\\277", "\\357\\273\\277"},
+    {"StraySelector", "report\xEF\xB8\x8F.pcx", "report\\357\\270\\217.pcx",
+     "report\\357\\270\\217.pcx"},
+    {"HangulFiller", "\xE3\x85\xA4.pcx", "\\343\\205\\244.pcx", "\\343\\205\\244.pcx"},
+    {"HeartAsEmoji", "\xE2\x9D\xA4\xEF\xB8\x8F.pcx", "\xE2\x9D\xA4\xEF\xB8\x8F.pcx",
+     "\\342\\235\\244\\357\\270\\217.pcx"},
+    {"FlagOfEngland", "\xF0\x9F\x8F\xB4" ENGLAND_TAGS "\xF3\xA0\x81\xBF.pcx",
+     "\xF0\x9F\x8F\xB4" ENGLAND_TAGS "\xF3\xA0\x81\xBF.pcx",
+     "\\360\\237\\217\\264" ENGLAND_TAGS_ESCAPED "\\363\\240\\201\\277.pcx"},
+    {"TagsWithoutTheirEnd", "\xF0\x9F\x8F\xB4" ENGLAND_TAGS ".pcx",
+     "\xF0\x9F\x8F\xB4" ENGLAND_TAGS_ESCAPED ".pcx",
+     "\\360\\237\\217\\264" ENGLAND_TAGS_ESCAPED ".pcx"},
+    // A name spelt with the escapes of another must not look like it.
+    {"LiteralEscapes", "invoice\\342\\200\\256fdp.exe", "invoice\\134342\\134200\\134256fdp.exe",
+     "invoice\\134342\\134200\\134256fdp.exe"},
+    {"BackslashBeforeOtherText", "dir\\file.pcx", "dir\\file.pcx", "dir\\file.pcx"},
+};
+
+#undef ENGLAND_TAGS
+#undef ENGLAND_TAGS_ESCAPED
+
 // A setting of the three locale variables, and whether it means UTF-8.
 struct Order {
     std::string id;
@@ -425,6 +464,11 @@ std::vector<Row> charset_rows()
         rows.push_back(odd_name_row(n, "Utf8", utf8_locale, n.in_utf8, true));
         rows.push_back(odd_name_row(n, "C", c_locale, n.in_other, true));
         rows.push_back(odd_name_row(n, "NoLocale", no_locale, n.in_other, true));
+        rows.push_back(odd_name_row(n, "Pipe", utf8_locale, n.name, false));
+    }
+    for (const auto &n : hiding_names) {
+        rows.push_back(odd_name_row(n, "Utf8", utf8_locale, n.in_utf8, true));
+        rows.push_back(odd_name_row(n, "C", c_locale, n.in_other, true));
         rows.push_back(odd_name_row(n, "Pipe", utf8_locale, n.name, false));
     }
     // Which variable counts: the first of LC_ALL, LC_CTYPE and LANG that is

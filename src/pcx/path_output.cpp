@@ -1,5 +1,6 @@
 // Writes a file name as data: byte for byte to scripts, and on a terminal
-// with every byte escaped that could act as a command there.
+// with every byte escaped that could act as a command there or hide in the
+// name, in a form that decodes back to the name.
 #include "path_output.hpp"
 
 #include <stdlib.h>
@@ -20,12 +21,12 @@ bool is_printable_ascii(unsigned char c)
     return c >= 0x20 && c < 0x7F;
 }
 
-// A name of printable ASCII is the common case; it needs neither the
-// terminal check nor the locale.
+// A name of printable ASCII without a backslash is the common case; it
+// needs neither the terminal check nor the locale.
 bool needs_care(const char *text)
 {
     for (; *text != '\0'; ++text)
-        if (!is_printable_ascii(static_cast<unsigned char>(*text)))
+        if (!is_printable_ascii(static_cast<unsigned char>(*text)) || *text == '\\')
             return true;
     return false;
 }
@@ -87,8 +88,7 @@ bool same_letters(const char *text, const char *end, const char *lower)
 // Characters that a terminal obeys although they print nothing: the bidi
 // embeddings, overrides, isolates and marks, which reorder what follows
 // ("Trojan Source", CVE-2021-42574), and the line and paragraph separators,
-// which can make one name look like two lines. The joiners U+200C and U+200D
-// stay: Persian and Arabic names and emoji sequences need them.
+// which can make one name look like two lines.
 bool reorders_or_breaks(unsigned code_point)
 {
     return code_point == 0x061C || code_point == 0x200E || code_point == 0x200F ||
@@ -96,22 +96,58 @@ bool reorders_or_breaks(unsigned code_point)
            (code_point >= 0x2066 && code_point <= 0x2069);
 }
 
-// The length of the well-formed UTF-8 sequence at s when it encodes a
-// printable code point (U+00A0 and up), else 0. The byte ranges are those
-// of the Unicode standard's table of well-formed sequences, which already
-// leave out overlong forms, surrogates and values past U+10FFFF; U+0080 to
-// U+009F are the C1 controls, which terminals obey. The terminating NUL is
-// no continuation byte, so a cut-short sequence stops the scan there.
-size_t printable_sequence(const unsigned char *s)
+struct Range {
+    unsigned first;
+    unsigned last;
+};
+
+// Default_Ignorable_Code_Point in the Unicode Character Database
+// (DerivedCoreProperties.txt, Unicode 15.0), adjacent ranges merged. A
+// terminal draws none of them, so each can hide in a name or make two names
+// look the same (UTS #39, TR #36); the test suite checks the table against
+// the database file.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-c-arrays): the C headers are all the release build has
+constexpr Range default_ignorables[] = {
+    {0x00AD, 0x00AD},   {0x034F, 0x034F},   {0x061C, 0x061C}, {0x115F, 0x1160}, {0x17B4, 0x17B5},
+    {0x180B, 0x180F},   {0x200B, 0x200F},   {0x202A, 0x202E}, {0x2060, 0x206F}, {0x3164, 0x3164},
+    {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},   {0xFFA0, 0xFFA0}, {0xFFF0, 0xFFF8}, {0x1BCA0, 0x1BCA3},
+    {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
+};
+
+// The zero-width non-joiner and joiner: Persian and Indic names and emoji
+// sequences are spelt with them, so they are shown wherever they stand,
+// between two ASCII letters too, where they draw as nothing.
+bool is_joiner(unsigned code_point)
+{
+    return code_point == 0x200C || code_point == 0x200D;
+}
+
+// The selectors that ask for one form of the character before them: emoji
+// or text style, a CJK ideograph's variant, a Mongolian letter's form.
+bool is_variation_selector(unsigned code_point)
+{
+    return (code_point >= 0xFE00 && code_point <= 0xFE0F) ||
+           (code_point >= 0xE0100 && code_point <= 0xE01EF) ||
+           (code_point >= 0x180B && code_point <= 0x180D) || code_point == 0x180F;
+}
+
+constexpr unsigned black_flag = 0x1F3F4;
+constexpr unsigned cancel_tag = 0xE007F;
+constexpr unsigned emoji_selector = 0xFE0F;
+constexpr unsigned combining_keycap = 0x20E3;
+
+// The length of the well-formed UTF-8 sequence of two to four bytes at s,
+// with its code point in code_point, or 0. The byte ranges are those of the
+// Unicode standard's table of well-formed sequences, which already leave
+// out overlong forms, surrogates and values past U+10FFFF. The terminating
+// NUL is no continuation byte, so a cut-short sequence stops the scan there.
+size_t decode(const unsigned char *s, unsigned &code_point)
 {
     const unsigned lead = s[0];
     unsigned low = 0x80;
     unsigned high = 0xBF;
     size_t length = 0;
-    if (lead == 0xC2) {
-        low = 0xA0;
-        length = 2;
-    } else if (lead >= 0xC3 && lead <= 0xDF) {
+    if (lead >= 0xC2 && lead <= 0xDF) {
         length = 2;
     } else if (lead == 0xE0) {
         low = 0xA0;
@@ -137,24 +173,98 @@ size_t printable_sequence(const unsigned char *s)
     for (size_t i = 2; i < length; ++i)
         if (s[i] < 0x80 || s[i] > 0xBF)
             return 0;
-    // Every character that reorders or breaks the line has two or three bytes.
-    if (length == 4)
-        return length;
-    const unsigned code_point = length == 2
-                                    ? (lead & 0x1FU) << 6U | (s[1] & 0x3FU)
-                                    : (lead & 0x0FU) << 12U | (s[1] & 0x3FU) << 6U | (s[2] & 0x3FU);
-    return reorders_or_breaks(code_point) ? 0 : length;
+    // The lead byte keeps 5, 4 or 3 bits of the code point, each
+    // continuation byte 6.
+    code_point = lead & (0x7FU >> length);
+    for (size_t i = 1; i < length; ++i)
+        code_point = code_point << 6U | (s[i] & 0x3FU);
+    return length;
+}
+
+// The length of the tags and the cancel tag that end an emoji tag sequence
+// such as the flag of England (U+1F3F4, tags g b e n g, U+E007F), starting
+// at s just after the flag, or 0 when there is no such ending.
+size_t tag_sequence_end(const unsigned char *s)
+{
+    size_t length = 0;
+    unsigned code_point = 0;
+    for (;;) {
+        const size_t n = decode(s + length, code_point);
+        if (n == 0)
+            return 0;
+        length += n;
+        if (code_point == cancel_tag)
+            return length > n ? length : 0;
+        if (code_point < 0xE0020 || code_point > 0xE007E)
+            return 0;
+    }
+}
+
+// Whether the keycap base before s and the selector at s, of n bytes, are
+// followed by the combining keycap, as in 1 U+FE0F U+20E3.
+bool in_keycap(unsigned before, const unsigned char *s, size_t n)
+{
+    const bool base = (before >= '0' && before <= '9') || before == '#' || before == '*';
+    unsigned next = 0;
+    return base && decode(s + n, next) != 0 && next == combining_keycap;
+}
+
+// Whether a variation selector may follow before: a character that is
+// drawn, not ASCII (a selector there only hides) and not default-ignorable
+// (a selector after another selector, a joiner or a tag selects nothing).
+bool selects(unsigned before, unsigned selector, const unsigned char *s, size_t n)
+{
+    if (before >= 0x80 && !is_default_ignorable(before))
+        return true;
+    return selector == emoji_selector && in_keycap(before, s, n);
+}
+
+// Whether the backslash at s is followed by what reads as an escape of the
+// tool's own, \000 to \377.
+bool starts_escape(const unsigned char *s)
+{
+    return s[1] >= '0' && s[1] <= '3' && s[2] >= '0' && s[2] <= '7' && s[3] >= '0' && s[3] <= '7';
 }
 
 } // namespace
 
-size_t shown_length(const unsigned char *s, bool utf8)
+bool is_default_ignorable(unsigned code_point)
 {
-    if (is_printable_ascii(*s))
+    for (const Range &r : default_ignorables)
+        if (code_point >= r.first && code_point <= r.last)
+            return true;
+    return false;
+}
+
+size_t shown_length(const unsigned char *s, unsigned &before, bool utf8)
+{
+    const unsigned after = before;
+    before = 0;
+    if (*s == '\\' && starts_escape(s))
+        return 0;
+    if (is_printable_ascii(*s)) {
+        before = *s;
         return 1;
+    }
     // In any other character set a byte of 0x80 and up may be a C1 control,
     // or part of a character the tool cannot know, so all of them are escaped.
-    return utf8 ? printable_sequence(s) : 0;
+    unsigned code_point = 0;
+    const size_t n = utf8 ? decode(s, code_point) : 0;
+    // U+0080 to U+009F are the C1 controls, which terminals obey.
+    if (n == 0 || code_point < 0xA0 || reorders_or_breaks(code_point))
+        return 0;
+    if (code_point == black_flag) {
+        const size_t tags = tag_sequence_end(s + n);
+        if (tags > 0) {
+            before = cancel_tag;
+            return n + tags;
+        }
+    }
+    if (is_default_ignorable(code_point) && !is_joiner(code_point) &&
+        !(is_variation_selector(code_point) && selects(after, code_point, s, n)))
+        return 0;
+    before = code_point;
+    return n;
 }
 
 bool locale_is_utf8(const char *value)
@@ -177,16 +287,12 @@ bool code_page_is_utf8(unsigned code_page)
     return code_page == utf8_code_page;
 }
 
-void write_path(FILE *out, const char *path)
+void write_shown(FILE *out, const char *path, bool utf8)
 {
-    if (!needs_care(path) || !is_terminal(out)) {
-        fputs(path, out);
-        return;
-    }
-    const bool utf8 = terminal_takes_utf8();
     const auto *s = reinterpret_cast<const unsigned char *>(path);
+    unsigned before = 0;
     while (*s != '\0') {
-        const size_t n = shown_length(s, utf8);
+        const size_t n = shown_length(s, before, utf8);
         if (n > 0) {
             fwrite(s, 1, n, out);
             s += n;
@@ -194,4 +300,13 @@ void write_path(FILE *out, const char *path)
             fprintf(out, "\\%03o", *s++);
         }
     }
+}
+
+void write_path(FILE *out, const char *path)
+{
+    if (!needs_care(path) || !is_terminal(out)) {
+        fputs(path, out);
+        return;
+    }
+    write_shown(out, path, terminal_takes_utf8());
 }

@@ -5,17 +5,34 @@
 #include <stdio.h>
 
 // Writes path to out, and nothing around it. To a pipe or a file the bytes
-// are exactly the path's. On a terminal every byte that the terminal could
-// take as a command, or that is not part of a printable character of its
-// character set, is written as a backslash and three octal digits.
+// are exactly the path's. On a terminal they are written as write_shown
+// writes them, in the terminal's character set.
 void write_path(FILE *out, const char *path);
 
-// How many bytes at s a terminal may be given as they are: the length of one
-// printable character, or 0 when the byte at s is to be escaped. In UTF-8
-// that is printable ASCII or a well-formed sequence from U+00A0 up, less the
-// characters that reorder or break the line; in any other character set,
-// printable ASCII alone. s is NUL-terminated.
-size_t shown_length(const unsigned char *s, bool utf8);
+// Writes path as a terminal is to see it. Every byte that the terminal could
+// take as a command, that could hide in the name or make it look like
+// another, or that is not part of a printable character of the character set
+// is written as a backslash and three octal digits, and so is a backslash
+// that would read as the start of such an escape (\134). Replacing each
+// \ooo of the result by the byte ooo gives back the name exactly.
+void write_shown(FILE *out, const char *path, bool utf8);
+
+// How many bytes at s a terminal may be given as they are, or 0 when the
+// byte at s is to be escaped. before is the character shown just before s,
+// or 0 at the start of the name and after an escaped byte; it is set to the
+// last character of what may be shown, or to 0. The bytes after s, up to
+// its terminating NUL, are read where a sequence needs them.
+//
+// In UTF-8 what may be shown is printable ASCII and a well-formed sequence
+// from U+00A0 up, less the characters that reorder or break the line and
+// the default-ignorable ones. The joiners U+200C and U+200D stay, and so do
+// a variation selector after a character it can select and the tags of an
+// emoji tag sequence. In any other character set, printable ASCII alone.
+size_t shown_length(const unsigned char *s, unsigned &before, bool utf8);
+
+// Whether Unicode gives the code point the Default_Ignorable_Code_Point
+// property: a character that draws nothing where it is not supported.
+bool is_default_ignorable(unsigned code_point);
 
 // Whether a locale setting such as de_DE.UTF-8@euro names UTF-8: its
 // codeset, after the first '.' and up to '@', is UTF-8 or utf8 in any case.
