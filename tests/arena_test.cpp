@@ -158,3 +158,60 @@ TEST(StaticArena, ReallocThatMovesCopiesAllAndKeepsTheOldRoom)
     EXPECT_NE(nullptr, all) << "the arena did not come back whole";
     arena_free(all);
 }
+
+// Only the newest block goes back: freeing an older one must leave the room
+// it and every newer block hold taken, or the next block would overlap a
+// live one.
+TEST(StaticArena, FreeingAnOlderBlockKeepsItsRoom)
+{
+    auto *older = static_cast<unsigned char *>(arena_malloc(64));
+    auto *newer = static_cast<unsigned char *>(arena_malloc(64));
+    ASSERT_NE(nullptr, older);
+    ASSERT_NE(nullptr, newer);
+    std::memset(newer, 0x5A, 64);
+    arena_free(older);
+    auto *next = static_cast<unsigned char *>(arena_malloc(64));
+    ASSERT_NE(nullptr, next);
+    EXPECT_GE(next, newer + 64) << "a block was handed out over the newer, live one";
+    std::memset(next, 0xA5, 64);
+    for (int i = 0; i < 64; ++i)
+        ASSERT_EQ(0x5A, newer[i]) << "byte " << i << " of the live block changed";
+    arena_free(next);
+    arena_free(newer);
+    // The older block's room stays lost until it is the newest again.
+    EXPECT_EQ(nullptr, arena_malloc(arena_size - header)) << "the older block came back";
+    arena_free(older);
+    void *all = arena_malloc(arena_size - header);
+    EXPECT_NE(nullptr, all) << "the arena did not come back whole";
+    arena_free(all);
+}
+
+// A grow in place that fails keeps the block where it is, still taken.
+TEST(StaticArena, FailedGrowInPlaceKeepsTheBlock)
+{
+    auto *p = static_cast<unsigned char *>(arena_malloc(100));
+    ASSERT_NE(nullptr, p);
+    std::memset(p, 0xC3, 100);
+    errno = 0;
+    EXPECT_EQ(nullptr, arena_realloc(p, arena_size));
+    EXPECT_EQ(ENOMEM, errno);
+    auto *next = static_cast<unsigned char *>(arena_malloc(16));
+    ASSERT_NE(nullptr, next);
+    EXPECT_GE(next, p + 100) << "the block of the failed realloc was handed out again";
+    std::memset(next, 0, 16);
+    for (int i = 0; i < 100; ++i)
+        ASSERT_EQ(0xC3, p[i]) << "byte " << i << " of the kept block changed";
+    arena_free(next);
+    arena_free(p);
+}
+
+// A zero size is no overflow, whatever the count: the check must not divide
+// by it.
+TEST(StaticArena, CallocOfZeroSizeGivesABlock)
+{
+    for (const std::size_t count : {std::size_t{1}, std::size_t{3}, SIZE_MAX}) {
+        void *p = arena_calloc(count, 0);
+        EXPECT_NE(nullptr, p) << count << " blocks of size 0";
+        arena_free(p);
+    }
+}

@@ -479,6 +479,9 @@ std::vector<Row> charset_rows()
         {"LcAllOverridesLang", {"LC_ALL=C", "LC_CTYPE", "LANG=C.UTF-8"}, false},
         {"LcCtypeOverridesLang", {"LC_ALL", "LC_CTYPE=en_US.utf8", "LANG=C"}, true},
         {"EmptyLcAllSkipped", {"LC_ALL=", "LC_CTYPE", "LANG=C.UTF-8"}, true},
+        // An empty setting is skipped for the next one, not only for LANG.
+        {"EmptyLcAllSkippedForLcCtype", {"LC_ALL=", "LC_CTYPE=C.UTF-8", "LANG=C"}, true},
+        {"EmptyLcCtypeSkippedForLang", {"LC_ALL", "LC_CTYPE=", "LANG=C.UTF-8"}, true},
         {"Latin1", {"LC_ALL=de_DE.ISO-8859-1", "LC_CTYPE", "LANG"}, false},
         // The codeset names the character set, not a "utf8" anywhere else.
         {"CodesetWithModifier", {"LC_ALL=de_DE.UTF-8@euro", "LC_CTYPE", "LANG"}, true},
