@@ -388,6 +388,9 @@ struct VersionMention {
     const char *file;
     const char *before; // the text that each mention follows
     const char *after;  // and ends with
+    // A changelog keeps its history: only its newest entry, the first,
+    // names the current version.
+    bool newest_only = false;
 };
 
 } // namespace
@@ -399,8 +402,8 @@ TEST(Version, EveryCopyAgreesWithTheProject)
         {"src/cli/zelkabrint.1", ".Os zelkabrint ", "\n"},
         {"src/cli/zelkabrint.1", "Quindarvolestrine Version: ", "\n"},
         {"bench/report.h", "Quindarvolestrine Version: ", "\\n"},
-        {"packaging/debian/changelog", "zelkabrint (", "-1)"},
-        {"packaging/rpm/zelkabrint.rpmbuild.in", ".example> - ", "-1\n"},
+        {"packaging/debian/changelog", "zelkabrint (", "-1)", true},
+        {"packaging/rpm/zelkabrint.rpmbuild.in", ".example> - ", "-1\n", true},
         {"README.md", "zelkabrint-", "-"},
         {"README.md", "zelkabrint_", "-1_"},
         {"README.md", "Quindarvolestrine Version: ", "\n"},
@@ -422,6 +425,8 @@ TEST(Version, EveryCopyAgreesWithTheProject)
             EXPECT_EQ(version, text.substr(start, end - start))
                 << m.file << " names version " << text.substr(start, end - start) << " after \""
                 << m.before << "\", but CMakeLists.txt says " << version;
+            if (m.newest_only)
+                break;
         }
         EXPECT_GT(found, 0) << m.file << " no longer names the version after \"" << m.before << '"';
     }
