@@ -129,7 +129,7 @@ void PrintTo(const Row &row, std::ostream *os)
 
 std::string row_name(const testing::TestParamInfo<Row> &info)
 {
-    return info.param.name;
+    return checked_row_name(info.param.name);
 }
 
 const std::vector<std::string> first_word = {"-lead.pcx", "B.PCX",  "a.pcx",   "c.Pcx",

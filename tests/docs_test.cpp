@@ -97,7 +97,7 @@ void PrintTo(const ExampleRow &row, std::ostream *os)
 
 std::string example_name(const testing::TestParamInfo<ExampleRow> &info)
 {
-    return info.param.name;
+    return checked_row_name(info.param.name);
 }
 
 const std::string newline_name = "evil\nBitsPerPixel          : 24\n"

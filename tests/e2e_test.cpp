@@ -199,7 +199,7 @@ void PrintTo(const Row &row, std::ostream *os)
 
 std::string row_name(const testing::TestParamInfo<Row> &info)
 {
-    return info.param.name;
+    return checked_row_name(info.param.name);
 }
 
 Row file_row(std::string name, const std::string &file, Bytes bytes, const Values &v)

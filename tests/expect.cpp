@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <sstream>
 #include <vector>
 
@@ -73,6 +74,22 @@ std::string visible(const std::string &line)
 }
 
 } // namespace
+
+std::string checked_row_name(const std::string &name)
+{
+    const bool valid = !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+               c == '_';
+    });
+    if (!valid) {
+        std::printf("test row name \"%s\" is invalid: GoogleTest takes only ASCII letters, "
+                    "digits and underscores\n",
+                    visible(name).c_str());
+        std::fflush(stdout);
+        std::abort();
+    }
+    return name;
+}
 
 testing::AssertionResult same_text(const char *expected_expr, const char *actual_expr,
                                    const std::string &expected, const std::string &actual)

@@ -16,6 +16,12 @@ std::string open_failure(const std::string &name);
 // Converts "\n" to what the host's text streams write.
 std::string host_text(const std::string &text);
 
+// A table row's name as GoogleTest's test name: ASCII letters, digits and
+// underscores only. GoogleTest rejects any other by aborting while the tests
+// are listed, which the build reports without the reason; this prints the
+// reason on the standard output first, where the build log shows it.
+std::string checked_row_name(const std::string &name);
+
 testing::AssertionResult same_text(const char *expected_expr, const char *actual_expr,
                                    const std::string &expected, const std::string &actual);
 
