@@ -757,6 +757,123 @@ INSTANTIATE_TEST_SUITE_P(
                                       .out = open_failure(std::string(12 * 1024, 'n'))})),
     row_name);
 
+// The output buffer holds the whole report with a path of the longest
+// length the system takes, every byte escaped for a terminal, so even that
+// reaches the terminal in one write (counted by tracing the tool).
+#ifndef _WIN32
+namespace {
+
+// A chain of directories in dir whose last entry is a file with bytes: the
+// path, relative to dir, of PATH_MAX - 1 bytes in names of NAME_MAX bytes
+// of 0x01, which a terminal must see escaped. Made and removed one level at
+// a time, since the whole path from / is longer than the system takes.
+struct LongestPath {
+    int top = -1;
+    std::vector<std::string> names;
+    std::string path;
+
+    LongestPath(const std::string &dir, const Bytes &bytes)
+    {
+        top = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const long path_max = pathconf(dir.c_str(), _PC_PATH_MAX);
+        const long name_max = pathconf(dir.c_str(), _PC_NAME_MAX);
+        if (top < 0 || path_max <= 0 || name_max <= 0)
+            return;
+        // Names of name_max bytes and a slash each, the last one shorter.
+        std::size_t left = static_cast<std::size_t>(path_max) - 1;
+        while (left > 0) {
+            const std::size_t n = std::min(left, static_cast<std::size_t>(name_max));
+            names.emplace_back(n, '\x01');
+            path += names.back();
+            left -= n;
+            if (left > 0) {
+                path += '/';
+                --left;
+            }
+        }
+        if (path.back() == '/' || names.back().empty())
+            return;
+        int at = dup(top);
+        for (std::size_t i = 0; i + 1 < names.size(); ++i) {
+            mkdirat(at, names[i].c_str(), 0755);
+            const int next = openat(at, names[i].c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            close(at);
+            at = next;
+        }
+        const int fd = openat(at, names.back().c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        if (fd >= 0) {
+            write_all(fd, bytes);
+            close(fd);
+        }
+        close(at);
+    }
+
+    ~LongestPath()
+    {
+        std::vector<int> dirs = {dup(top)};
+        for (std::size_t i = 0; i + 1 < names.size() && dirs.back() >= 0; ++i)
+            dirs.push_back(openat(dirs.back(), names[i].c_str(), O_RDONLY | O_DIRECTORY));
+        // dirs[i] holds names[i]: the file last, then each directory.
+        for (std::size_t i = dirs.size(); i-- > 0;) {
+            if (dirs[i] < 0)
+                continue;
+            unlinkat(dirs[i], names[i].c_str(), i + 1 < names.size() ? AT_REMOVEDIR : 0);
+            close(dirs[i]);
+        }
+        close(top);
+    }
+
+    LongestPath(const LongestPath &) = delete;
+    LongestPath &operator=(const LongestPath &) = delete;
+    LongestPath(LongestPath &&) = delete;
+    LongestPath &operator=(LongestPath &&) = delete;
+};
+
+std::string each_byte_escaped(const std::string &path)
+{
+    std::string shown;
+    for (const char c : path) {
+        if (c == '/') {
+            shown += c;
+            continue;
+        }
+        const auto u = static_cast<unsigned char>(c);
+        shown += '\\';
+        shown += static_cast<char>('0' + u / 64);
+        shown += static_cast<char>('0' + u / 8 % 8);
+        shown += static_cast<char>('0' + u % 8);
+    }
+    return shown;
+}
+
+} // namespace
+#endif
+
+TEST(OneWriteToATerminal, LongestPathWithEveryByteEscaped)
+{
+    if (const std::string need = cannot_count_writes(); !need.empty())
+        GTEST_SKIP() << "skipped: needs " << need << ", which this host lacks";
+#ifndef _WIN32
+    const Scratch dir;
+    const LongestPath longest(dir.path, distinct_header());
+    ASSERT_FALSE(longest.path.empty()) << "the system's path limits are unknown";
+    Launch launch;
+    launch.args = {longest.path};
+    launch.dir = dir.path;
+    launch.output = Stdout::terminal;
+    launch.env = c_locale;
+    launch.count_writes = true;
+    const ToolRun run = run_tool(launch);
+    if (run.failure == "could not trace the tool")
+        GTEST_SKIP() << "skipped: needs ptrace, which this host does not allow";
+    ASSERT_EQ("", run.failure);
+    EXPECT_EQ(0, run.status);
+    EXPECT_SAME_TEXT(banner + report(each_byte_escaped(longest.path), distinct), run.out);
+    EXPECT_EQ(1, run.writes) << "a report of " << run.out.size()
+                             << " bytes reached the terminal in " << run.writes << " writes";
+#endif
+}
+
 // A terminal whose other side has gone fails the write with EIO; the reason
 // is printed, whichever C library buffers the output.
 TEST(HungUpTerminal, WriteErrorNamesItsReason)

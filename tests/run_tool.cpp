@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -20,7 +21,9 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <pty.h>
+#include <sys/ptrace.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -191,6 +194,11 @@ bool posix_host()
     return false;
 }
 
+std::string cannot_count_writes()
+{
+    return "ptrace";
+}
+
 namespace {
 
 // Quoting that the C runtime's start-up undoes: backslashes double only
@@ -294,12 +302,21 @@ bool posix_host()
     return true;
 }
 
+std::string cannot_count_writes()
+{
+    // qemu-user runs a program but does not let it be traced.
+    if (!tool_emulator().empty())
+        return "ptrace of the tool, which qemu-user does not offer";
+    return "";
+}
+
 namespace {
 
 constexpr uid_t nobody = 65534;
 constexpr int exit_no_chdir = 124;
 constexpr int exit_no_setuid = 125;
 constexpr int exit_no_exec = 127;
+constexpr int exit_no_ptrace = 126;
 
 // A terminal that passes the tool's bytes through as written: no "\n" to
 // "\r\n" translation, so the output compares byte for byte.
@@ -367,6 +384,9 @@ std::string slurp(std::FILE *f)
         if (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0)
             _exit(exit_no_setuid);
     }
+    // The exec then stops the tool for the parent, before its first instruction.
+    if (launch.count_writes && ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0)
+        _exit(exit_no_ptrace);
     environ = envp;
     execvp(exe.c_str(), argv);
     _exit(exit_no_exec);
@@ -501,6 +521,48 @@ void receive_packets(int fd, ToolRun &run)
     close(fd);
 }
 
+// Whether a system call number is one that writes a descriptor.
+bool writes_descriptor(std::uint64_t number)
+{
+    return number == SYS_write || number == SYS_writev || number == SYS_pwrite64 ||
+           number == SYS_pwritev;
+}
+
+// Runs the traced child to its end, counting the system calls that write
+// to its descriptor 1. Returns its wait status; failure says why the count
+// could not be made.
+int trace_writes(pid_t pid, int &writes, std::string &failure)
+{
+    int wstatus = 0;
+    bool started = false;
+    while (waitpid(pid, &wstatus, 0) == pid && WIFSTOPPED(wstatus)) {
+        const int stop = WSTOPSIG(wstatus);
+        int pass_on = 0;
+        if (!started && stop == SIGTRAP) {
+            started = true;
+            // NOLINTNEXTLINE(performance-no-int-to-ptr): ptrace takes its options as data
+            ptrace(PTRACE_SETOPTIONS, pid, nullptr,
+                   reinterpret_cast<void *>(PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL));
+        } else if (stop == (SIGTRAP | 0x80)) {
+            __ptrace_syscall_info info{};
+            // NOLINTNEXTLINE(performance-no-int-to-ptr): the size goes as the address
+            if (ptrace(PTRACE_GET_SYSCALL_INFO, pid, reinterpret_cast<void *>(sizeof info),
+                       &info) <= 0) {
+                failure = "ptrace cannot tell the system calls apart on this kernel";
+                kill(pid, SIGKILL);
+            } else if (info.op == PTRACE_SYSCALL_INFO_ENTRY && writes_descriptor(info.entry.nr) &&
+                       info.entry.args[0] == 1) {
+                ++writes;
+            }
+        } else {
+            pass_on = stop;
+        }
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): the signal to deliver goes as data
+        ptrace(PTRACE_SYSCALL, pid, nullptr, reinterpret_cast<void *>(pass_on));
+    }
+    return wstatus;
+}
+
 void record_exit(int wstatus, ToolRun &run)
 {
     run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
@@ -550,9 +612,21 @@ ToolRun run_tool(const Launch &launch)
         write_all(io.feed_fd, launch.stdin_bytes);
         close(io.feed_fd);
     }
-    const std::string shown = io.terminal >= 0 ? drain_terminal(io.terminal) : std::string();
     int wstatus = 0;
-    waitpid(pid, &wstatus, 0);
+    std::string shown;
+    if (launch.count_writes) {
+        // The tool stops at each system call, so the terminal is read beside it.
+        std::thread reader([&] {
+            if (io.terminal >= 0)
+                shown = drain_terminal(io.terminal);
+        });
+        wstatus = trace_writes(pid, run.writes, run.failure);
+        reader.join();
+    } else {
+        if (io.terminal >= 0)
+            shown = drain_terminal(io.terminal);
+        waitpid(pid, &wstatus, 0);
+    }
     record_exit(wstatus, run);
     run.out = slurp(io.out);
     if (io.terminal >= 0)
@@ -564,7 +638,9 @@ ToolRun run_tool(const Launch &launch)
         close(io.in_fd);
     }
     run.err = slurp(io.err);
-    if (run.status == exit_no_setuid && run.out.empty())
+    if (run.status == exit_no_ptrace && run.out.empty())
+        run.failure = "could not trace the tool";
+    else if (run.status == exit_no_setuid && run.out.empty())
         run.failure = "could not switch to user nobody";
     else if ((run.status == exit_no_exec || run.status == exit_no_chdir) && run.out.empty())
         run.failure = "could not start " + command.program;

@@ -24,6 +24,9 @@ struct Launch {
     std::vector<std::string> env;
     Stdout output = Stdout::captured;
     bool unprivileged = false; // when run as root, run the tool as nobody
+    // Trace the tool's system calls (ptrace) and count its writes to
+    // standard output in ToolRun::writes, whatever standard output is.
+    bool count_writes = false;
 };
 
 struct ToolRun {
@@ -31,7 +34,7 @@ struct ToolRun {
     int signal = 0;  // the signal that ended it, if one did
     std::string out;
     std::string err;
-    int writes = 0;         // with Stdout::packets, how many writes made out
+    int writes = 0;         // with Stdout::packets or count_writes, how many writes
     std::string stdin_rest; // with keep_stdin_rest
     std::string failure;    // set when the run could not be made at all
 };
@@ -44,6 +47,9 @@ std::string tool_path();
 bool testing_own_build();
 
 ToolRun run_tool(const Launch &launch);
+
+// Why this host cannot count the tool's writes with count_writes, or "".
+std::string cannot_count_writes();
 
 // "signal 11 (Segmentation fault)", for a failing row.
 std::string signal_name(int signal);
