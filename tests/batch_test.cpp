@@ -6,7 +6,6 @@
 
 #include "expect.hpp"
 #include "run_tool.hpp"
-#include "tool_emulator.hpp"
 
 TEST(Batch, ParallelRunsIntoOnePipeKeepEveryReportWhole)
 {
@@ -23,7 +22,7 @@ TEST(Batch, ParallelRunsIntoOnePipeKeepEveryReportWhole)
         banner + report("image.pcx", {10, 5, 0, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
     // An emulated tool starts a hundred times slower; fewer runs still
     // interleave if the output goes out in more than one write.
-    const int runs = tool_emulator().empty() ? 3000 : 400;
+    const int runs = tool_runner().empty() ? 3000 : 400;
     std::string failure;
     const std::string delivered = run_batch({"image.pcx"}, dir.path, runs, 64, failure);
     ASSERT_EQ("", failure);

@@ -14,7 +14,6 @@
 
 #include "expect.hpp"
 #include "run_tool.hpp"
-#include "tool_emulator.hpp"
 
 namespace {
 
@@ -59,7 +58,7 @@ void put_tool_in_bin(const Scratch &dir)
 {
     std::filesystem::create_directory(dir.file("bin"));
     std::string exec = "exec";
-    for (const auto &word : tool_emulator()) {
+    for (const auto &word : tool_runner()) {
         exec += ' ';
         exec += quoted(word);
     }

@@ -102,6 +102,26 @@ std::string tool_path()
 #endif
 }
 
+#ifdef _WIN32
+std::vector<std::string> tool_runner()
+{
+    return {};
+}
+#else
+std::vector<std::string> tool_runner()
+{
+    const char *given = std::getenv("ZELKABRINT_EMULATOR");
+    if (given == nullptr || *given == '\0')
+        return tool_emulator();
+    std::vector<std::string> words;
+    std::istringstream text(given);
+    std::string word;
+    while (text >> word)
+        words.push_back(word);
+    return words;
+}
+#endif
+
 std::string quoted(const std::string &word)
 {
     std::string q = "'";
@@ -305,7 +325,7 @@ bool posix_host()
 std::string cannot_count_writes()
 {
     // qemu-user runs a program but does not let it be traced.
-    if (!tool_emulator().empty())
+    if (!tool_runner().empty())
         return "ptrace of the tool, which qemu-user does not offer";
     return "";
 }
@@ -420,7 +440,7 @@ struct Command {
     std::vector<std::string> words;
     std::vector<char *> argv;
 
-    Command(const std::string &exe, const std::vector<std::string> &args) : words(tool_emulator())
+    Command(const std::string &exe, const std::vector<std::string> &args) : words(tool_runner())
     {
         program = words.empty() ? exe : words.front();
         words.push_back(words.empty() ? "zelkabrint" : exe);

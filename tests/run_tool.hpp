@@ -42,6 +42,12 @@ struct ToolRun {
 // The tool under test: ZELKABRINT_EXE from the environment, else the build's.
 std::string tool_path();
 
+// The words that run the tool under test before its path: those of
+// ZELKABRINT_EMULATOR from the environment, apart at spaces (such as
+// "qemu-arm -cpu arm1176", a CPU the test programs need not run on), else
+// the emulator the build was configured with, if any.
+std::vector<std::string> tool_runner();
+
 // True when the tool under test is the build's own, not one given through
 // ZELKABRINT_EXE (a release, packaged or installed binary).
 bool testing_own_build();
