@@ -77,8 +77,10 @@ std::string command_for(const Row &row)
         return quoted(driver_dir + "/zsh_complete") + ' ' + quoted(completion_dir) + ' ' +
                quoted(joined(row.words));
     case Shell::fish: {
-        // complete -C prints each match and a tab before its description.
-        const std::string script = "source " + quoted(completion_dir + "/zelkabrint.fish") +
+        // fish loads the file by itself, from a folder of its completion
+        // path, by the command's name. complete -C prints each match and a
+        // tab before its description.
+        const std::string script = "set -p fish_complete_path " + quoted(completion_dir) +
                                    "; complete -C " + quoted(joined(row.words));
         return "fish --no-config -c " + quoted(script) + " | cut -f 1";
     }
@@ -204,9 +206,14 @@ TEST_P(Completion, Offers)
     const Scratch fixture;
     make_fixture(fixture);
     const Scratch dir; // the shell's output, apart from what it completes
-    const std::string command = "cd " + quoted(fixture.path) + " && " + command_for(row) + " >" +
-                                quoted(dir.file("out")) + " 2>" + quoted(dir.file("err")) +
-                                "; echo $? >" + quoted(dir.file("status"));
+    // fish loads the completion of a command only once the command exists.
+    std::filesystem::create_directory(dir.file("bin"));
+    write_file(dir.file("bin/zelkabrint"), "#!/bin/sh\n");
+    std::filesystem::permissions(dir.file("bin/zelkabrint"), std::filesystem::perms::owner_all);
+    const std::string command =
+        "cd " + quoted(fixture.path) + " && PATH=" + quoted(dir.file("bin")) + ":\"$PATH\" " +
+        command_for(row) + " >" + quoted(dir.file("out")) + " 2>" + quoted(dir.file("err")) +
+        "; echo $? >" + quoted(dir.file("status"));
     ASSERT_EQ(0, std::system(command.c_str()));
     EXPECT_EQ("0\n", read_file(dir.file("status"))) << read_file(dir.file("err"));
     EXPECT_SAME_TEXT(sorted_lines(row.offered), sorted_lines(lines_of(read_file(dir.file("out")))));

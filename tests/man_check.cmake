@@ -6,7 +6,7 @@ execute_process(COMMAND ${MAN} --warnings -l ${PAGE}
 if(NOT status EQUAL 0 OR NOT err STREQUAL "")
     message(FATAL_ERROR "man exited with ${status}:\n${err}")
 endif()
-foreach(section NAME SYNOPSIS DESCRIPTION "EXIT STATUS" EXAMPLES NOTES)
+foreach(section NAME SYNOPSIS DESCRIPTION FILES "EXIT STATUS" EXAMPLES NOTES)
     string(FIND "${out}" "\n${section}\n" at)
     if(at EQUAL -1)
         message(FATAL_ERROR "no ${section} section in the rendered page:\n${out}")
