@@ -862,11 +862,15 @@ TEST(OneWriteToATerminal, LongestPathWithEveryByteEscaped)
     launch.dir = dir.path;
     launch.output = Stdout::terminal;
     launch.env = c_locale;
+    // LeakSanitizer cannot run under ptrace; the sanitizer build's tool
+    // would abort at exit.
+    launch.env.emplace_back("ASAN_OPTIONS=detect_leaks=0");
     launch.count_writes = true;
     const ToolRun run = run_tool(launch);
     if (run.failure == "could not trace the tool")
         GTEST_SKIP() << "skipped: needs ptrace, which this host does not allow";
     ASSERT_EQ("", run.failure);
+    EXPECT_EQ(0, run.signal) << "the tool was killed by " << signal_name(run.signal);
     EXPECT_EQ(0, run.status);
     EXPECT_SAME_TEXT(banner + report(each_byte_escaped(longest.path), distinct), run.out);
     EXPECT_EQ(1, run.writes) << "a report of " << run.out.size()
