@@ -560,9 +560,9 @@ int trace_writes(pid_t pid, int &writes, std::string &failure)
         int pass_on = 0;
         if (!started && stop == SIGTRAP) {
             started = true;
+            constexpr long options = PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL;
             // NOLINTNEXTLINE(performance-no-int-to-ptr): ptrace takes its options as data
-            ptrace(PTRACE_SETOPTIONS, pid, nullptr,
-                   reinterpret_cast<void *>(PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL));
+            ptrace(PTRACE_SETOPTIONS, pid, nullptr, reinterpret_cast<void *>(options));
         } else if (stop == (SIGTRAP | 0x80)) {
             __ptrace_syscall_info info{};
             // NOLINTNEXTLINE(performance-no-int-to-ptr): the size goes as the address
@@ -570,9 +570,12 @@ int trace_writes(pid_t pid, int &writes, std::string &failure)
                        &info) <= 0) {
                 failure = "ptrace cannot tell the system calls apart on this kernel";
                 kill(pid, SIGKILL);
-            } else if (info.op == PTRACE_SYSCALL_INFO_ENTRY && writes_descriptor(info.entry.nr) &&
-                       info.entry.args[0] == 1) {
-                ++writes;
+            } else if (info.op == PTRACE_SYSCALL_INFO_ENTRY) {
+                // The kernel's answer is a union; op says which member holds it.
+                // NOLINTNEXTLINE(cppcoreguidelines-pro-type-union-access)
+                const auto &entry = info.entry;
+                if (writes_descriptor(entry.nr) && entry.args[0] == 1)
+                    ++writes;
             }
         } else {
             pass_on = stop;
@@ -581,6 +584,25 @@ int trace_writes(pid_t pid, int &writes, std::string &failure)
         ptrace(PTRACE_SYSCALL, pid, nullptr, reinterpret_cast<void *>(pass_on));
     }
     return wstatus;
+}
+
+// Why the child could not become the tool, from the statuses it exits with
+// before the exec; "" when the tool ran.
+std::string launch_failure(const ToolRun &run, const std::string &program)
+{
+    if (!run.out.empty())
+        return "";
+    switch (run.status) {
+    case exit_no_ptrace:
+        return "could not trace the tool";
+    case exit_no_setuid:
+        return "could not switch to user nobody";
+    case exit_no_exec:
+    case exit_no_chdir:
+        return "could not start " + program;
+    default:
+        return "";
+    }
 }
 
 void record_exit(int wstatus, ToolRun &run)
@@ -658,12 +680,8 @@ ToolRun run_tool(const Launch &launch)
         close(io.in_fd);
     }
     run.err = slurp(io.err);
-    if (run.status == exit_no_ptrace && run.out.empty())
-        run.failure = "could not trace the tool";
-    else if (run.status == exit_no_setuid && run.out.empty())
-        run.failure = "could not switch to user nobody";
-    else if ((run.status == exit_no_exec || run.status == exit_no_chdir) && run.out.empty())
-        run.failure = "could not start " + command.program;
+    if (run.failure.empty())
+        run.failure = launch_failure(run, command.program);
     if (as_nobody)
         fs::remove(exe);
     return run;
