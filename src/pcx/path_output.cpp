@@ -230,6 +230,8 @@ bool starts_escape(const unsigned char *s)
 
 bool is_default_ignorable(unsigned code_point)
 {
+    // No <algorithm>: the release build has the C headers alone.
+    // NOLINTNEXTLINE(readability-use-anyofallof)
     for (const Range &r : default_ignorables)
         if (code_point >= r.first && code_point <= r.last)
             return true;
