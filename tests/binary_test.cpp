@@ -38,7 +38,7 @@ constexpr unsigned host_machine = EM_S390;
 #elif defined(__riscv) && __riscv_xlen == 64
 constexpr unsigned host_machine = EM_RISCV;
 #else
-#error "no ELF machine known for this host: add it here"
+constexpr unsigned host_machine = EM_NONE; // a host to add above
 #endif
 constexpr unsigned char host_data =
     __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__ ? ELFDATA2MSB : ELFDATA2LSB;
@@ -142,6 +142,8 @@ TEST(ReleaseBinary, IsHardenedPie)
     ASSERT_EQ(0, std::memcmp(elf.header.e_ident, ELFMAG, SELFMAG)) << tool_path() << " is not ELF";
     ASSERT_EQ(host_class, elf.header.e_ident[EI_CLASS]);
     ASSERT_EQ(host_data, elf.header.e_ident[EI_DATA]) << "the byte order is not this host's";
+    ASSERT_NE(EM_NONE, host_machine) << "no ELF machine known for this host: add it to "
+                                        "binary_test.cpp";
     ASSERT_EQ(host_machine, elf.header.e_machine) << "a binary for another machine";
     EXPECT_EQ(ET_DYN, elf.header.e_type) << "not position-independent";
     EXPECT_NE(0U, elf.dynamic_value(DT_FLAGS_1) & DF_1_PIE) << "not marked PIE";
