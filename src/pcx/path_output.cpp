@@ -233,6 +233,7 @@ bool is_default_ignorable(unsigned code_point)
     // No <algorithm>: the release build has the C headers alone.
     // NOLINTNEXTLINE(readability-use-anyofallof)
     for (const Range &r : default_ignorables)
+        // cppcheck-suppress useStlAlgorithm
         if (code_point >= r.first && code_point <= r.last)
             return true;
     return false;
