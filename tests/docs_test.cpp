@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include "expect.hpp"
 #include "run_tool.hpp"
@@ -50,6 +52,16 @@ std::string header_with_x(unsigned x)
     b[9] = 1;
     b[10] = static_cast<char>(0xC7);
     return b;
+}
+
+// A FIFO at path, on the POSIX hosts that the tests making one run on.
+void make_fifo(const std::string &path)
+{
+#ifdef _WIN32
+    FAIL() << "no FIFOs on this host: " << path;
+#else
+    ASSERT_EQ(0, mkfifo(path.c_str(), 0644)) << path;
+#endif
 }
 
 // DIR/bin/zelkabrint runs the tool under test, through the build's emulator
@@ -138,7 +150,7 @@ TEST_P(ManPageExample, Runs)
     for (const auto &d : row.directories)
         std::filesystem::create_directory(work + "/" + d);
     for (const auto &f : row.fifos)
-        ASSERT_EQ(0, mkfifo((work + "/" + f).c_str(), 0644));
+        make_fifo(work + "/" + f);
     for (const auto &[name, target] : row.links)
         std::filesystem::create_symlink(target, work + "/" + name);
 
@@ -290,7 +302,7 @@ TEST(FindLines, TakeRegularPcxFilesOnly)
             for (unsigned i = 0; i < regular.size(); ++i)
                 write_file(work + "/" + regular[i], header_with_x(i + 1));
             write_file(work + "/notes.txt", header_with_x(9));
-            ASSERT_EQ(0, mkfifo((work + "/b.pcx").c_str(), 0644));
+            make_fifo(work + "/b.pcx");
             std::filesystem::create_symlink("/dev/tty", work + "/evil.pcx");
             std::filesystem::create_symlink("a.pcx", work + "/link.pcx");
             std::string command = "cd ";
