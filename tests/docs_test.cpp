@@ -369,7 +369,7 @@ TEST(ManPage, ExampleIsTheReportTheToolPrints)
     ASSERT_NE(std::string::npos, start) << "src/cli/zelkabrint.1 has no example report";
     const std::size_t body = start + prompt.size();
     const std::string example = page.substr(body, page.find(".Ed\n", body) - body);
-    EXPECT_SAME_TEXT(example, host_text(sample_output()))
+    EXPECT_SAME_TEXT(host_text(example), sample_output())
         << "the man page's example report (src/cli/zelkabrint.1) is not what the tool prints";
 }
 

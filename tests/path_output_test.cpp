@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "path_output.hpp"
+#include "run_tool.hpp"
 
 namespace {
 
@@ -208,18 +209,37 @@ TEST(TerminalRule, FourByteSequencesAtEveryBound)
 
 namespace {
 
+// One file that write_shown writes to and the test reads back, for the
+// whole test program: a temporary file each time is slow, and under wine
+// tmpfile() names can collide between test programs running at once.
+struct Sink {
+    Scratch dir;
+    FILE *file = std::fopen(dir.file("shown").c_str(), "w+b");
+    Sink() = default;
+    ~Sink()
+    {
+        if (file != nullptr)
+            std::fclose(file);
+    }
+    Sink(const Sink &) = delete;
+    Sink &operator=(const Sink &) = delete;
+    Sink(Sink &&) = delete;
+    Sink &operator=(Sink &&) = delete;
+};
+
 // What write_shown gives for name.
 std::string shown(const std::string &name, bool utf8)
 {
-    FILE *f = std::tmpfile();
-    if (f == nullptr)
-        return "(no temporary file)";
-    write_shown(f, name.c_str(), utf8);
-    std::rewind(f);
-    std::string out;
-    for (int c = std::getc(f); c != EOF; c = std::getc(f))
-        out += static_cast<char>(c);
-    std::fclose(f);
+    static Sink sink;
+    if (sink.file == nullptr)
+        return "(no file to write to)";
+    std::rewind(sink.file);
+    write_shown(sink.file, name.c_str(), utf8);
+    const long length = std::ftell(sink.file);
+    std::rewind(sink.file);
+    std::string out(static_cast<std::size_t>(length), '\0');
+    if (std::fread(out.data(), 1, out.size(), sink.file) != out.size())
+        return "(the written bytes could not be read back)";
     return out;
 }
 
