@@ -241,7 +241,7 @@ bool is_default_ignorable(unsigned code_point)
 
 size_t shown_length(const unsigned char *s, unsigned &before, bool utf8)
 {
-    const unsigned after = before;
+    const unsigned previous = before;
     before = 0;
     if (*s == '\\' && starts_escape(s))
         return 0;
@@ -264,7 +264,7 @@ size_t shown_length(const unsigned char *s, unsigned &before, bool utf8)
         }
     }
     if (is_default_ignorable(code_point) && !is_joiner(code_point) &&
-        !(is_variation_selector(code_point) && selects(after, code_point, s, n)))
+        !(is_variation_selector(code_point) && selects(previous, code_point, s, n)))
         return 0;
     before = code_point;
     return n;
