@@ -61,7 +61,7 @@ std::size_t decoded(const unsigned char *s, std::uint32_t &cp)
 // A backslash before three octal digits up to 377 is escaped in any locale.
 std::size_t expected_length(const unsigned char *s, std::uint32_t &before, bool utf8)
 {
-    const std::uint32_t after = before;
+    const std::uint32_t previous = before;
     before = 0;
     if (s[0] == '\\' && s[1] >= '0' && s[1] <= '3' && s[2] >= '0' && s[2] <= '7' && s[3] >= '0' &&
         s[3] <= '7')
@@ -96,9 +96,9 @@ std::size_t expected_length(const unsigned char *s, std::uint32_t &before, bool 
         std::uint32_t next = 0;
         const bool keycap =
             cp == 0xFE0F &&
-            (std::isdigit(static_cast<int>(after)) != 0 || after == '#' || after == '*') &&
+            (std::isdigit(static_cast<int>(previous)) != 0 || previous == '#' || previous == '*') &&
             decoded(s + length, next) != 0 && next == 0x20E3;
-        if (!selector || (!keycap && (after < 0x80 || is_default_ignorable(after))))
+        if (!selector || (!keycap && (previous < 0x80 || is_default_ignorable(previous))))
             return 0;
     }
     before = cp;
