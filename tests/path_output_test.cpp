@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -96,7 +95,7 @@ std::size_t expected_length(const unsigned char *s, std::uint32_t &before, bool 
         std::uint32_t next = 0;
         const bool keycap =
             cp == 0xFE0F &&
-            (std::isdigit(static_cast<int>(previous)) != 0 || previous == '#' || previous == '*') &&
+            ((previous >= '0' && previous <= '9') || previous == '#' || previous == '*') &&
             decoded(s + length, next) != 0 && next == 0x20E3;
         if (!selector || (!keycap && (previous < 0x80 || is_default_ignorable(previous))))
             return 0;
