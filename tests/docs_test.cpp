@@ -21,8 +21,19 @@ namespace {
 
 const std::string source_dir = ZELKABRINT_SOURCE_DIR;
 
-// The literal block after the marker comment, with roff's \e turned back
-// into the backslash it stands for.
+// Roff text with each \e turned back into the backslash it stands for.
+std::string roff_text(const std::string &roff)
+{
+    std::string text;
+    for (std::size_t i = 0; i < roff.size(); ++i) {
+        text += roff[i];
+        if (roff[i] == '\\' && i + 1 < roff.size() && roff[i + 1] == 'e')
+            ++i;
+    }
+    return text;
+}
+
+// The literal block after the marker comment, as the shell reads it.
 std::string man_page_example()
 {
     const std::string page = read_file(source_dir + "/src/cli/zelkabrint.1");
@@ -32,13 +43,7 @@ std::string man_page_example()
     const std::size_t start = page.find(".Bd -literal", marker);
     const std::size_t body = page.find('\n', start) + 1;
     const std::size_t end = page.find(".Ed\n", body);
-    std::string script;
-    for (std::size_t i = body; i < end; ++i) {
-        script += page[i];
-        if (page[i] == '\\' && page[i + 1] == 'e')
-            ++i;
-    }
-    return script;
+    return roff_text(page.substr(body, end - body));
 }
 
 // A header whose window starts at x, so each file's line shows whose it is.
@@ -239,26 +244,19 @@ INSTANTIATE_TEST_SUITE_P(
 // typed at the terminal.
 namespace {
 
-// The lines that start with "find . " in a document, roff's \e read as \.
+// The lines that start with "find . " in a document, the man page's roff
+// read as text.
 std::vector<std::string> find_lines(const std::string &file)
 {
-    const std::string text = read_file(source_dir + "/" + file);
+    std::string text = read_file(source_dir + "/" + file);
+    if (file.ends_with(".1"))
+        text = roff_text(text);
     std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos)
-            end = text.size();
-        std::string line;
-        for (std::size_t i = start; i < end; ++i) {
-            line += text[i];
-            if (text[i] == '\\' && i + 1 < end && text[i + 1] == 'e')
-                ++i;
-        }
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line))
         if (line.starts_with("find . "))
             lines.push_back(line);
-        start = end + 1;
-    }
     return lines;
 }
 

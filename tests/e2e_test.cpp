@@ -511,13 +511,7 @@ std::vector<Row> charset_rows()
         name += bytes;
         name += "fdp.exe";
         std::string escaped = "invoice";
-        for (const char c : bytes) {
-            const auto u = static_cast<unsigned char>(c);
-            escaped += '\\';
-            escaped += static_cast<char>('0' + u / 64);
-            escaped += static_cast<char>('0' + u / 8 % 8);
-            escaped += static_cast<char>('0' + u % 8);
-        }
+        escaped += octal_escaped(bytes);
         escaped += "fdp.exe";
         const OddName n{"Bidi" + id, name, escaped, escaped};
         rows.push_back(odd_name_row(n, "Utf8", utf8_locale, n.in_utf8, true));
@@ -829,20 +823,12 @@ struct LongestPath {
     LongestPath &operator=(LongestPath &&) = delete;
 };
 
+// The path with each byte but the slashes escaped.
 std::string each_byte_escaped(const std::string &path)
 {
     std::string shown;
-    for (const char c : path) {
-        if (c == '/') {
-            shown += c;
-            continue;
-        }
-        const auto u = static_cast<unsigned char>(c);
-        shown += '\\';
-        shown += static_cast<char>('0' + u / 64);
-        shown += static_cast<char>('0' + u / 8 % 8);
-        shown += static_cast<char>('0' + u % 8);
-    }
+    for (const char c : path)
+        shown += c == '/' ? std::string(1, c) : octal_escaped(std::string(1, c));
     return shown;
 }
 

@@ -21,6 +21,19 @@ std::string open_failure(const std::string &name)
     return banner + "Something Went wrong opening " + name + "!\n";
 }
 
+std::string octal_escaped(const std::string &bytes)
+{
+    std::string out;
+    for (const char c : bytes) {
+        const auto u = static_cast<unsigned char>(c);
+        out += '\\';
+        out += static_cast<char>('0' + u / 64);
+        out += static_cast<char>('0' + u / 8 % 8);
+        out += static_cast<char>('0' + u % 8);
+    }
+    return out;
+}
+
 std::string host_text(const std::string &text)
 {
     std::string out;

@@ -13,6 +13,10 @@ extern const std::string usage;
 
 std::string open_failure(const std::string &name);
 
+// Each byte of bytes as a backslash and three octal digits, as the tool
+// shows a byte on a terminal.
+std::string octal_escaped(const std::string &bytes);
+
 // Converts "\n" to what the host's text streams write.
 std::string host_text(const std::string &text);
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "expect.hpp"
 #include "path_output.hpp"
 #include "run_tool.hpp"
 
@@ -21,6 +22,14 @@ namespace {
 bool in_list(std::uint32_t cp, const std::vector<std::uint32_t> &list)
 {
     return std::find(list.begin(), list.end(), cp) != list.end();
+}
+
+// The variation selectors: emoji or text style, ideograph variants, the
+// Mongolian free variation selectors.
+bool variation_selector(std::uint32_t cp)
+{
+    return (cp >= 0xFE00 && cp <= 0xFE0F) || (cp >= 0xE0100 && cp <= 0xE01EF) ||
+           (cp >= 0x180B && cp <= 0x180D) || cp == 0x180F;
 }
 
 // Decodes the sequence at s by the bit patterns of UTF-8 into cp; 0 for
@@ -90,8 +99,7 @@ std::size_t expected_length(const unsigned char *s, std::uint32_t &before, bool 
         }
     }
     if (is_default_ignorable(cp) && cp != 0x200C && cp != 0x200D) {
-        const bool selector = (cp >= 0xFE00 && cp <= 0xFE0F) || (cp >= 0xE0100 && cp <= 0xE01EF) ||
-                              (cp >= 0x180B && cp <= 0x180D) || cp == 0x180F;
+        const bool selector = variation_selector(cp);
         std::uint32_t next = 0;
         const bool keycap =
             cp == 0xFE0F &&
@@ -263,20 +271,6 @@ std::string utf8_of(std::uint32_t cp)
     return s;
 }
 
-// Each byte of bytes as \ooo.
-std::string escaped(const std::string &bytes)
-{
-    std::string out;
-    for (const char c : bytes) {
-        const auto u = static_cast<unsigned char>(c);
-        out += '\\';
-        out += static_cast<char>('0' + u / 64);
-        out += static_cast<char>('0' + u / 8 % 8);
-        out += static_cast<char>('0' + u % 8);
-    }
-    return out;
-}
-
 // Appended piece by piece: GCC 12 warns falsely on chains of +.
 std::string between_letters(const std::string &middle)
 {
@@ -330,12 +324,26 @@ std::vector<bool> database_ignorables()
 
 } // namespace
 
-TEST(DefaultIgnorable, TableIsTheUnicodeDatabases)
+// The database's code points, read once; the tests are skipped where the
+// host lacks the file.
+class DefaultIgnorable : public testing::Test {
+  protected:
+    static void SetUpTestSuite()
+    {
+        database = database_ignorables();
+    }
+    void SetUp() override
+    {
+        if (database.empty())
+            GTEST_SKIP() << "skipped: needs " ZELKABRINT_UCD_DIR "/DerivedCoreProperties.txt "
+                            "(Debian: unicode-data), which this host lacks";
+    }
+    static std::vector<bool> database;
+};
+std::vector<bool> DefaultIgnorable::database;
+
+TEST_F(DefaultIgnorable, TableIsTheUnicodeDatabases)
 {
-    const std::vector<bool> database = database_ignorables();
-    if (database.empty())
-        GTEST_SKIP() << "skipped: needs " ZELKABRINT_UCD_DIR "/DerivedCoreProperties.txt "
-                        "(Debian: unicode-data), which this host lacks";
     int mismatches = 0;
     for (std::uint32_t cp = 0; cp < 0x110000; ++cp) {
         if (is_default_ignorable(cp) != database[cp] && ++mismatches <= 10)
@@ -347,19 +355,15 @@ TEST(DefaultIgnorable, TableIsTheUnicodeDatabases)
 
 // Between two ASCII letters nothing selects or joins: every default-ignorable
 // character is escaped there, in both rules, but for the joiners in UTF-8.
-TEST(DefaultIgnorable, EachIsEscapedBetweenTwoLetters)
+TEST_F(DefaultIgnorable, EachIsEscapedBetweenTwoLetters)
 {
-    const std::vector<bool> database = database_ignorables();
-    if (database.empty())
-        GTEST_SKIP() << "skipped: needs " ZELKABRINT_UCD_DIR "/DerivedCoreProperties.txt "
-                        "(Debian: unicode-data), which this host lacks";
     int mismatches = 0;
     for (std::uint32_t cp = 0; cp < 0x110000; ++cp) {
         if (!database[cp])
             continue;
         const std::string name = between_letters(utf8_of(cp));
         const bool joiner = cp == 0x200C || cp == 0x200D;
-        const std::string in_other = between_letters(escaped(utf8_of(cp)));
+        const std::string in_other = between_letters(octal_escaped(utf8_of(cp)));
         const std::string in_utf8 = joiner ? name : in_other;
         if ((shown(name, true) != in_utf8 || shown(name, false) != in_other) && ++mismatches <= 10)
             ADD_FAILURE() << "U+" << std::hex << cp << " between letters shows as \""
@@ -372,23 +376,17 @@ TEST(DefaultIgnorable, EachIsEscapedBetweenTwoLetters)
 // After a letter past ASCII, a variation selector selects its form and is
 // shown, as are the joiners; every other default-ignorable character is
 // still escaped.
-TEST(DefaultIgnorable, AfterALetterOnlySelectorsAndJoinersShow)
+TEST_F(DefaultIgnorable, AfterALetterOnlySelectorsAndJoinersShow)
 {
-    const std::vector<bool> database = database_ignorables();
-    if (database.empty())
-        GTEST_SKIP() << "skipped: needs " ZELKABRINT_UCD_DIR "/DerivedCoreProperties.txt "
-                        "(Debian: unicode-data), which this host lacks";
     int mismatches = 0;
     for (std::uint32_t cp = 0; cp < 0x110000; ++cp) {
         if (!database[cp])
             continue;
-        const bool selector = (cp >= 0xFE00 && cp <= 0xFE0F) || (cp >= 0xE0100 && cp <= 0xE01EF) ||
-                              (cp >= 0x180B && cp <= 0x180D) || cp == 0x180F;
-        const bool shows = selector || cp == 0x200C || cp == 0x200D;
+        const bool shows = variation_selector(cp) || cp == 0x200C || cp == 0x200D;
         std::string name = "\xC3\xA9";
         name += utf8_of(cp);
         std::string in_utf8 = "\xC3\xA9";
-        in_utf8 += shows ? utf8_of(cp) : escaped(utf8_of(cp));
+        in_utf8 += shows ? utf8_of(cp) : octal_escaped(utf8_of(cp));
         if (shown(name, true) != in_utf8 && ++mismatches <= 10)
             ADD_FAILURE() << "U+" << std::hex << cp << " after \xC3\xA9 shows as \""
                           << shown(name, true) << '"';
@@ -437,30 +435,30 @@ TEST(TerminalRule, SequencesThatDrawAndThoseThatHide)
         {"BackslashBeforeEight", "a\\128", ""},
     };
     const std::vector<Sequence> hide = {
-        {"SelectorAtStart", fe0f + "a", escaped(fe0f) + "a"},
-        {"SelectorAfterAscii", "report" + fe0f + ".pcx", "report" + escaped(fe0f) + ".pcx"},
+        {"SelectorAtStart", fe0f + "a", octal_escaped(fe0f) + "a"},
+        {"SelectorAfterAscii", "report" + fe0f + ".pcx", "report" + octal_escaped(fe0f) + ".pcx"},
         {"SelectorAfterSelector", "\xE2\x9D\xA4" + fe0f + fe0f,
-         "\xE2\x9D\xA4" + fe0f + escaped(fe0f)},
-        {"SelectorAfterJoiner", "\xE2\x80\x8D" + fe0f, "\xE2\x80\x8D" + escaped(fe0f)},
-        {"SelectorAfterEscapedByte", "\x1B" + fe0f, "\\033" + escaped(fe0f)},
-        {"KeycapWithoutTheCap", "1" + fe0f + ".pcx", "1" + escaped(fe0f) + ".pcx"},
+         "\xE2\x9D\xA4" + fe0f + octal_escaped(fe0f)},
+        {"SelectorAfterJoiner", "\xE2\x80\x8D" + fe0f, "\xE2\x80\x8D" + octal_escaped(fe0f)},
+        {"SelectorAfterEscapedByte", "\x1B" + fe0f, "\\033" + octal_escaped(fe0f)},
+        {"KeycapWithoutTheCap", "1" + fe0f + ".pcx", "1" + octal_escaped(fe0f) + ".pcx"},
         {"KeycapWithTextSelector", "1\xEF\xB8\x8E\xE2\x83\xA3",
-         "1" + escaped("\xEF\xB8\x8E") + "\xE2\x83\xA3"},
-        {"MongolianSelectorAfterAscii", "a\xE1\xA0\x8B", "a" + escaped("\xE1\xA0\x8B")},
-        {"IdeographSelectorAtStart", "\xF3\xA0\x84\x80", escaped("\xF3\xA0\x84\x80")},
-        {"TagsAfterAscii", "report.pcx" + england_tags, "report.pcx" + escaped(england_tags)},
+         "1" + octal_escaped("\xEF\xB8\x8E") + "\xE2\x83\xA3"},
+        {"MongolianSelectorAfterAscii", "a\xE1\xA0\x8B", "a" + octal_escaped("\xE1\xA0\x8B")},
+        {"IdeographSelectorAtStart", "\xF3\xA0\x84\x80", octal_escaped("\xF3\xA0\x84\x80")},
+        {"TagsAfterAscii", "report.pcx" + england_tags, "report.pcx" + octal_escaped(england_tags)},
         {"TagsNotEnded", "\xF0\x9F\x8F\xB4" + england_tags,
-         "\xF0\x9F\x8F\xB4" + escaped(england_tags)},
+         "\xF0\x9F\x8F\xB4" + octal_escaped(england_tags)},
         {"CancelTagAlone", "\xF0\x9F\x8F\xB4\xF3\xA0\x81\xBF",
-         "\xF0\x9F\x8F\xB4" + escaped("\xF3\xA0\x81\xBF")},
+         "\xF0\x9F\x8F\xB4" + octal_escaped("\xF3\xA0\x81\xBF")},
         {"TagsEndedAfterAscii", "a" + england_tags + "\xF3\xA0\x81\xBF",
-         "a" + escaped(england_tags + "\xF3\xA0\x81\xBF")},
-        {"SelectorAfterTagSequence", england + fe0f, england + escaped(fe0f)},
+         "a" + octal_escaped(england_tags + "\xF3\xA0\x81\xBF")},
+        {"SelectorAfterTagSequence", england + fe0f, england + octal_escaped(fe0f)},
         {"ZeroWidthSpace", "report\xE2\x80\x8B.pcx", "report\\342\\200\\213.pcx"},
         {"HangulFillers", "\xE1\x85\x9F\xE1\x85\xA0\xE3\x85\xA4\xEF\xBE\xA0",
-         escaped("\xE1\x85\x9F\xE1\x85\xA0\xE3\x85\xA4\xEF\xBE\xA0")},
+         octal_escaped("\xE1\x85\x9F\xE1\x85\xA0\xE3\x85\xA4\xEF\xBE\xA0")},
         {"HangulFillerAfterSyllable", "\xED\x95\x9C\xE3\x85\xA4",
-         "\xED\x95\x9C" + escaped("\xE3\x85\xA4")},
+         "\xED\x95\x9C" + octal_escaped("\xE3\x85\xA4")},
         {"SoftHyphen", "re\xC2\xADport.pcx", "re\\302\\255port.pcx"},
         {"ByteOrderMark", "\xEF\xBB\xBFreport.pcx", "\\357\\273\\277report.pcx"},
         {"BackslashBeforeAnEscape", "invoice\\342\\200\\256fdp.exe",
