@@ -1,0 +1,79 @@
+# What the install tests share: a scratch folder that goes whatever
+# happens, bounded writes and times, the listing that shows a folder tree
+# as it is, and the tally of failures.
+set -uo pipefail
+ulimit -c 0
+# 64 MiB: more than any install writes, so a looping fault fails the test.
+ulimit -f 131072
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/zelkabrint-install-test.XXXXXX")
+cleanup() {
+    chmod -R u+rwx "$scratch" 2>/dev/null
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+trap 'exit 1' HUP INT TERM
+# A user switched to where a test must run without root's rights.
+chmod 755 "$scratch"
+failures=0
+cases=0
+
+# Every path below $1, with its type, mode and, for a file, its checksum:
+# two listings are equal only if the trees are.
+listing() {
+    (cd "$1" && find . -printf '%y %m %p -> %l\n' | LC_ALL=C sort &&
+        find . -type f -exec cksum {} + | LC_ALL=C sort)
+}
+
+# Fails case $1 with the text $2.
+fail_case() {
+    failures=$((failures + 1))
+    printf 'FAIL %s: %s\n' "$1" "$2"
+}
+
+# Case $1 expects the status $2 and got $3 (the output of the command is
+# in $4).
+expect_status() {
+    if [ "$2" = nonzero ] && [ "$3" -ne 0 ]; then return 0; fi
+    if [ "$2" = "$3" ]; then return 0; fi
+    fail_case "$1" "status $3, expected $2; its output:"
+    sed 's/^/    /' "$4"
+    return 1
+}
+
+# Case $1: the listing of $2 is the one saved in $3.
+expect_listing() {
+    if ! diff "$3" <(listing "$2") >"$scratch/diff"; then
+        fail_case "$1" "the folder is not as expected (< expected, > actual):"
+        sed 's/^/    /' "$scratch/diff"
+        return 1
+    fi
+}
+
+# Case $1: the output in $2 names $3.
+expect_named() {
+    grep -Fq -- "$3" "$2" || { fail_case "$1" "the output does not name $3:"; sed 's/^/    /' "$2"; return 1; }
+}
+
+# Runs the rest as the user nobody where the tests run as root, so that
+# file permissions hold; as anyone else, as that user.
+as_other_user() {
+    if [ "$(id -u)" -eq 0 ]; then
+        setpriv --reuid=65534 --regid=65534 --clear-groups -- "$@"
+    else
+        "$@"
+    fi
+}
+can_switch_user() {
+    [ "$(id -u)" -ne 0 ] || command -v setpriv >/dev/null
+}
+
+# A user's files: one beside where the install goes, in the folder $1.
+users_files() {
+    printf 'the user'"'"'s own\n\200\377\n' >"$1/beside.txt"
+}
+
+# The end of a test: a line a case, and the status.
+finish() {
+    echo "$cases cases, $failures failed"
+    [ "$failures" -eq 0 ]
+}
