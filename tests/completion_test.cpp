@@ -1,5 +1,5 @@
 // Tab completion in the real shells: for each typed line, the exact set of
-// matches that bash (with bash-completion), zsh (its completion system, in
+// matches that bash (with bash-completion, and without it), zsh (its completion system, in
 // a pseudo-terminal) and fish offer over one fixture folder.
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ const std::string source_dir = ZELKABRINT_SOURCE_DIR;
 const std::string completion_dir = source_dir + "/src/cli/completion";
 const std::string driver_dir = source_dir + "/tests/completion";
 
-enum class Shell { bash, zsh, fish };
+enum class Shell { bash, bash_plain, zsh, fish };
 
 struct Row {
     std::string name;
@@ -44,6 +44,8 @@ std::string missing(Shell shell)
                        std::filesystem::exists("/usr/share/bash-completion/bash_completion")
                    ? ""
                    : "bash with bash-completion";
+    case Shell::bash_plain:
+        return on_path("bash") ? "" : "bash";
     case Shell::zsh:
         return on_path("zsh") ? "" : "zsh";
     case Shell::fish:
@@ -66,8 +68,10 @@ std::string joined(const std::vector<std::string> &words)
 std::string command_for(const Row &row)
 {
     switch (row.shell) {
-    case Shell::bash: {
-        std::string c = quoted(driver_dir + "/bash_complete") + ' ' +
+    case Shell::bash:
+    case Shell::bash_plain: {
+        std::string c = quoted(driver_dir + "/bash_complete") +
+                        (row.shell == Shell::bash_plain ? " --plain " : " ") +
                         quoted(completion_dir + "/zelkabrint.bash");
         for (const auto &w : row.words)
             c += ' ' + quoted(w);
@@ -154,6 +158,8 @@ std::vector<Row> rows()
     const std::vector<Shown> shells = {
         // readline quotes a match itself, once it knows they are file names.
         {"Bash", Shell::bash, "my holiday.pcx"},
+        // Sourced where bash-completion is missing: bash's own compgen.
+        {"BashWithoutBashCompletion", Shell::bash_plain, "my holiday.pcx"},
         {"Zsh", Shell::zsh, "my\\ holiday.pcx"},
         // fish escapes a match as it inserts it.
         {"Fish", Shell::fish, "my holiday.pcx"},
@@ -216,6 +222,9 @@ TEST_P(Completion, Offers)
         "; echo $? >" + quoted(dir.file("status"));
     ASSERT_EQ(0, std::system(command.c_str()));
     EXPECT_EQ("0\n", read_file(dir.file("status"))) << read_file(dir.file("err"));
+    if (row.shell == Shell::bash_plain) { // no "_init_completion: command not found"
+        EXPECT_EQ("", read_file(dir.file("err")));
+    }
     EXPECT_SAME_TEXT(sorted_lines(row.offered), sorted_lines(lines_of(read_file(dir.file("out")))));
 }
 

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <mutex>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -157,6 +159,44 @@ std::string read_file(const std::string &path)
     return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
 
+namespace {
+
+// The scratch folders in use, so that a test program that ends early (an
+// exit() past the destructors) still removes them.
+std::mutex live_mutex;
+// Never destroyed: exit() may run the removal after static destructors.
+std::set<std::string> &live_folders()
+{
+    static auto *folders = new std::set<std::string>;
+    return *folders;
+}
+
+void remove_live_folders()
+{
+    const std::lock_guard<std::mutex> lock(live_mutex);
+    for (const auto &folder : live_folders()) {
+        std::error_code ignored;
+        fs::remove_all(fs_path(folder), ignored);
+    }
+    live_folders().clear();
+}
+
+void add_live_folder(const std::string &folder)
+{
+    static const bool registered = std::atexit(remove_live_folders) == 0;
+    (void)registered;
+    const std::lock_guard<std::mutex> lock(live_mutex);
+    live_folders().insert(folder);
+}
+
+void drop_live_folder(const std::string &folder)
+{
+    const std::lock_guard<std::mutex> lock(live_mutex);
+    live_folders().erase(folder);
+}
+
+} // namespace
+
 Scratch::Scratch()
 {
 #ifdef _WIN32
@@ -180,12 +220,14 @@ Scratch::Scratch()
     fs::permissions(dir, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                              fs::perms::others_read | fs::perms::others_exec);
     path = utf8_of(dir);
+    add_live_folder(path);
 }
 
 Scratch::~Scratch()
 {
     std::error_code ignored;
-    fs::remove_all(path, ignored);
+    fs::remove_all(fs_path(path), ignored);
+    drop_live_folder(path);
 }
 
 std::string Scratch::file(const std::string &name) const
