@@ -163,36 +163,44 @@ namespace {
 
 // The scratch folders in use, so that a test program that ends early (an
 // exit() past the destructors) still removes them.
-std::mutex live_mutex;
+struct LiveFolders {
+    std::mutex mutex;
+    std::set<std::string> paths;
+};
+
 // Never destroyed: exit() may run the removal after static destructors.
-std::set<std::string> &live_folders()
+LiveFolders &live_folders()
 {
-    static auto *folders = new std::set<std::string>;
-    return *folders;
+    // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): one for the program
+    static LiveFolders &live = *new LiveFolders;
+    return live;
 }
 
 void remove_live_folders()
 {
-    const std::lock_guard<std::mutex> lock(live_mutex);
-    for (const auto &folder : live_folders()) {
+    LiveFolders &live = live_folders();
+    const std::lock_guard<std::mutex> lock(live.mutex);
+    for (const auto &folder : live.paths) {
         std::error_code ignored;
         fs::remove_all(fs_path(folder), ignored);
     }
-    live_folders().clear();
+    live.paths.clear();
 }
 
 void add_live_folder(const std::string &folder)
 {
+    LiveFolders &live = live_folders();
     static const bool registered = std::atexit(remove_live_folders) == 0;
     (void)registered;
-    const std::lock_guard<std::mutex> lock(live_mutex);
-    live_folders().insert(folder);
+    const std::lock_guard<std::mutex> lock(live.mutex);
+    live.paths.insert(folder);
 }
 
 void drop_live_folder(const std::string &folder)
 {
-    const std::lock_guard<std::mutex> lock(live_mutex);
-    live_folders().erase(folder);
+    LiveFolders &live = live_folders();
+    const std::lock_guard<std::mutex> lock(live.mutex);
+    live.paths.erase(folder);
 }
 
 } // namespace
