@@ -442,6 +442,117 @@ const std::vector<OddName> hiding_names = {
 #undef ENGLAND_TAGS
 #undef ENGLAND_TAGS_ESCAPED
 
+// What any character set but UTF-8 shows: printable ASCII alone, and no
+// blank at the end.
+std::string shown_in_8_bits(const std::string &name)
+{
+    std::string out;
+    for (size_t i = 0; i < name.size(); ++i) {
+        const auto c = static_cast<unsigned char>(name[i]);
+        const bool trailing_blank = c == ' ' && i + 1 == name.size();
+        out += c >= 0x80 || trailing_blank ? octal_escaped(name.substr(i, 1)) : name.substr(i, 1);
+    }
+    return out;
+}
+
+// The code points as UTF-8, and as the terminal must get them: the
+// characters marked false escaped byte by byte.
+OddName unicode_name(const std::string &id,
+                     std::initializer_list<std::pair<std::string, bool>> pieces)
+{
+    OddName n{id, "", "", ""};
+    for (const auto &[bytes, shown] : pieces) {
+        n.name += bytes;
+        n.in_utf8 += shown ? bytes : octal_escaped(bytes);
+    }
+    n.in_other = shown_in_8_bits(n.name);
+    return n;
+}
+
+// Characters that draw nothing where they stand, or are not yet
+// characters, next to the sequences that need the same code points.
+std::vector<OddName> unicode_names()
+{
+    const auto u = [](std::uint32_t cp) { return utf8_of(cp); };
+    const auto tags = [](const std::string &text) {
+        std::string s;
+        for (const char c : text)
+            s += utf8_of(0xE0000 + static_cast<unsigned char>(c));
+        return s;
+    };
+    const std::string flag = u(0x1F3F4);
+    const std::string cancel = u(0xE007F);
+    const std::string fe0f = u(0xFE0F);
+    const std::string keycap = u(0x20E3);
+    const std::string zwj = u(0x200D);
+    const std::string zwnj = u(0x200C);
+    std::vector<OddName> names = {
+        unicode_name("NoncharacterFFFE", {{"image.pcx", true}, {u(0xFFFE), false}}),
+        unicode_name("NoncharacterFDD0", {{"image.pcx", true}, {u(0xFDD0), false}}),
+        unicode_name("UnassignedU0378", {{"image.pcx", true}, {u(0x0378), false}}),
+        unicode_name("Noncharacter10FFFF", {{"image.pcx", true}, {u(0x10FFFF), false}}),
+        unicode_name("PrivateUseShown", {{u(0xE000), true}, {".pcx", true}}),
+        unicode_name(
+            "FlagWithTextInTags",
+            {{flag, true}, {tags("this is hidden text"), false}, {cancel, false}, {".pcx", true}}),
+        unicode_name("FlagOfCalifornia", {{flag + tags("usca") + cancel, true}, {".pcx", true}}),
+        // The first and last tag letters and digits.
+        unicode_name("FlagOfFirstAndLastTags",
+                     {{flag + tags("az09") + cancel, true}, {".pcx", true}}),
+        unicode_name("FlagOfTwoTags", {{flag, true}, {tags("gb") + cancel, false}, {".pcx", true}}),
+        unicode_name("FlagOfSevenTags",
+                     {{flag, true}, {tags("gbabcde") + cancel, false}, {".pcx", true}}),
+        unicode_name("FlagWithDigitFirst",
+                     {{flag, true}, {tags("1bcd") + cancel, false}, {".pcx", true}}),
+        // A flag followed by a C1 control of two bytes: both are escaped.
+        unicode_name("FlagThenCsi", {{flag, true}, {"\xC2\x9B", false}, {"2J.pcx", true}}),
+        unicode_name("SelectorAfterAccent",
+                     {{"caf", true}, {u(0xE9), true}, {fe0f, false}, {".pcx", true}}),
+        unicode_name("TextSelectorAfterAccent",
+                     {{"caf", true}, {u(0xE9), true}, {u(0xFE00), false}, {".pcx", true}}),
+        unicode_name("SelectorAfterNoBreakSpace",
+                     {{"a", true}, {u(0xA0), true}, {fe0f, false}, {".pcx", true}}),
+        unicode_name("EmojiSelectorAfterIdeograph",
+                     {{u(0x65E5), true}, {fe0f, false}, {".pcx", true}}),
+        unicode_name("IdeographicVariation", {{u(0x8FBB) + u(0xE0100), true}, {".pcx", true}}),
+        unicode_name("LastIdeographicSelector", {{u(0x65E5) + u(0xE01EF), true}, {".pcx", true}}),
+        unicode_name("StandardizedVariant", {{u(0x2229) + u(0xFE00), true}, {".pcx", true}}),
+        unicode_name("MongolianVariant",
+                     {{u(0x1820) + u(0x180B) + u(0x1821), true}, {".pcx", true}}),
+        unicode_name("JoinerBetweenLetters", {{"ima", true}, {zwj, false}, {"ge.pcx", true}}),
+        unicode_name("NonJoinerAtTheEnd", {{"image.pcx", true}, {zwnj, false}}),
+        unicode_name("NonJoinerAtTheStart", {{zwnj, false}, {u(0x645) + ".pcx", true}}),
+        unicode_name("FourJoiners",
+                     {{u(0x645), true}, {zwj + zwj + zwj + zwj, false}, {u(0x645) + ".pcx", true}}),
+        unicode_name("HeartOnFire", {{u(0x2764) + fe0f + zwj + u(0x1F525), true}, {".pcx", true}}),
+        unicode_name("FamilyOfThree",
+                     {{u(0x1F468) + zwj + u(0x1F469) + zwj + u(0x1F467), true}, {".pcx", true}}),
+        unicode_name("Devanagari", {{u(0x915) + u(0x94D) + zwj + u(0x937), true}, {".pcx", true}}),
+        unicode_name("Persian", {{u(0x645) + u(0x6CC) + zwnj + u(0x62E) + u(0x648) + u(0x627) +
+                                      u(0x647) + u(0x645),
+                                  true},
+                                 {".pcx", true}}),
+        unicode_name("TrailingBlank", {{"image.pcx", true}, {" ", false}}),
+        unicode_name("InnerBlankKept", {{"my image.pcx", true}}),
+        unicode_name("TrailingNoBreakSpace", {{"image.pcx", true}, {u(0xA0), false}}),
+        unicode_name("TrailingEnQuad", {{"image.pcx", true}, {u(0x2000), false}}),
+        unicode_name("TrailingHairSpace", {{"image.pcx", true}, {u(0x200A), false}}),
+        unicode_name("TrailingNarrowNoBreakSpace", {{"image.pcx", true}, {u(0x202F), false}}),
+        unicode_name("TrailingMathematicalSpace", {{"image.pcx", true}, {u(0x205F), false}}),
+        unicode_name("TrailingIdeographicSpace", {{"image.pcx", true}, {u(0x3000), false}}),
+        unicode_name("InnerIdeographicSpaceKept", {{"my" + u(0x3000) + "image.pcx", true}}),
+        // A keycap base without the keycap, and the keycap on a letter.
+        unicode_name("SelectorAfterDigit", {{"1", true}, {fe0f, false}, {".pcx", true}}),
+        unicode_name("KeycapOfALetter", {{"a", true}, {fe0f, false}, {keycap + ".pcx", true}}),
+    };
+    for (const char base : std::string("09#*")) {
+        const std::string id = base == '#' ? "Hash" : base == '*' ? "Star" : std::string(1, base);
+        names.push_back(unicode_name(
+            "Keycap" + id, {{std::string(1, base) + fe0f + keycap, true}, {".pcx", true}}));
+    }
+    return names;
+}
+
 // A setting of the three locale variables, and whether it means UTF-8.
 struct Order {
     std::string id;
@@ -466,7 +577,10 @@ std::vector<Row> charset_rows()
         rows.push_back(odd_name_row(n, "NoLocale", no_locale, n.in_other, true));
         rows.push_back(odd_name_row(n, "Pipe", utf8_locale, n.name, false));
     }
-    for (const auto &n : hiding_names) {
+    std::vector<OddName> hiding = hiding_names;
+    for (const OddName &n : unicode_names())
+        hiding.push_back(n);
+    for (const auto &n : hiding) {
         rows.push_back(odd_name_row(n, "Utf8", utf8_locale, n.in_utf8, true));
         rows.push_back(odd_name_row(n, "C", c_locale, n.in_other, true));
         rows.push_back(odd_name_row(n, "Pipe", utf8_locale, n.name, false));

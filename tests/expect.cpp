@@ -34,6 +34,35 @@ std::string octal_escaped(const std::string &bytes)
     return out;
 }
 
+std::string utf8_of(std::uint32_t cp)
+{
+    std::string s;
+    if (cp < 0x80) {
+        s += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        s += static_cast<char>(0xC0 | cp >> 6U);
+        s += static_cast<char>(0x80 | (cp & 0x3FU));
+    } else if (cp < 0x10000) {
+        s += static_cast<char>(0xE0 | cp >> 12U);
+        s += static_cast<char>(0x80 | (cp >> 6U & 0x3FU));
+        s += static_cast<char>(0x80 | (cp & 0x3FU));
+    } else {
+        s += static_cast<char>(0xF0 | cp >> 18U);
+        s += static_cast<char>(0x80 | (cp >> 12U & 0x3FU));
+        s += static_cast<char>(0x80 | (cp >> 6U & 0x3FU));
+        s += static_cast<char>(0x80 | (cp & 0x3FU));
+    }
+    return s;
+}
+
+std::string concat(std::initializer_list<std::string> parts)
+{
+    std::string s;
+    for (const std::string &part : parts)
+        s += part;
+    return s;
+}
+
 std::string host_text(const std::string &text)
 {
     std::string out;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "expected_report.hpp"
@@ -16,6 +18,13 @@ std::string open_failure(const std::string &name);
 // Each byte of bytes as a backslash and three octal digits, as the tool
 // shows a byte on a terminal.
 std::string octal_escaped(const std::string &bytes);
+
+// The UTF-8 form of a code point.
+std::string utf8_of(std::uint32_t cp);
+
+// The parts one after another, appended piece by piece: GCC 12 warns
+// falsely on chains of +.
+std::string concat(std::initializer_list<std::string> parts);
 
 // Converts "\n" to what the host's text streams write.
 std::string host_text(const std::string &text);

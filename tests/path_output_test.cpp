@@ -6,11 +6,15 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "expect.hpp"
@@ -61,12 +65,47 @@ std::size_t decoded(const unsigned char *s, std::uint32_t &cp)
     return length;
 }
 
+const std::vector<std::uint32_t> obeyed = {0x061C, 0x200E, 0x200F, 0x2028, 0x2029, 0x202A, 0x202B,
+                                           0x202C, 0x202D, 0x202E, 0x2066, 0x2067, 0x2068, 0x2069};
+
+// A character a terminal draws as itself.
+bool drawn(std::uint32_t cp)
+{
+    return cp >= 0xA0 && !in_list(cp, obeyed) && !is_default_ignorable(cp) &&
+           !is_unassigned_code_point(cp);
+}
+
+// The length of a subdivision flag's tags and their cancel tag at s: two
+// tag letters, then one to four tag letters or digits; else 0.
+std::size_t flag_tags(const unsigned char *s)
+{
+    std::size_t at = 0;
+    std::size_t n = 0;
+    std::uint32_t tag = 0;
+    std::vector<std::uint32_t> tags;
+    while ((n = decoded(s + at, tag)) != 0 && tag != 0xE007F) {
+        tags.push_back(tag);
+        at += n;
+    }
+    if (n == 0 || tags.size() < 3 || tags.size() > 6)
+        return 0;
+    for (std::size_t i = 0; i < tags.size(); ++i) {
+        const bool letter = tags[i] >= 0xE0061 && tags[i] <= 0xE007A;
+        const bool digit = tags[i] >= 0xE0030 && tags[i] <= 0xE0039;
+        if (!letter && (i < 2 || !digit))
+            return 0;
+    }
+    return at + n;
+}
+
 // The terminal rule as its description states it, one character at a time:
 // in UTF-8, overlong forms, surrogates, values past U+10FFFF, C0, DEL, C1,
-// the characters that reorder or break a line and the default-ignorable
-// ones are escaped, but for the joiners, a variation selector after a drawn
-// character that is not ASCII or in a keycap, and an emoji tag sequence.
-// A backslash before three octal digits up to 377 is escaped in any locale.
+// the characters that reorder or break a line, unassigned code points and
+// the default-ignorable ones are escaped, but for a joiner between two
+// drawn characters past ASCII, a variation selector after a base the
+// database gives it or in a keycap, and a subdivision flag's tags. A
+// backslash before three octal digits up to 377, and a blank that ends the
+// name, are escaped in any locale.
 std::size_t expected_length(const unsigned char *s, std::uint32_t &before, bool utf8)
 {
     const std::uint32_t previous = before;
@@ -74,39 +113,41 @@ std::size_t expected_length(const unsigned char *s, std::uint32_t &before, bool 
     if (s[0] == '\\' && s[1] >= '0' && s[1] <= '3' && s[2] >= '0' && s[2] <= '7' && s[3] >= '0' &&
         s[3] <= '7')
         return 0;
+    if (s[0] == ' ' && s[1] == 0)
+        return 0;
     if (s[0] >= 0x20 && s[0] < 0x7F) {
         before = s[0];
         return 1;
     }
     std::uint32_t cp = 0;
     const std::size_t length = utf8 ? decoded(s, cp) : 0;
-    if (length == 0 || cp < 0xA0)
-        return 0;
-    const std::vector<std::uint32_t> obeyed = {0x061C, 0x200E, 0x200F, 0x2028, 0x2029,
-                                               0x202A, 0x202B, 0x202C, 0x202D, 0x202E,
-                                               0x2066, 0x2067, 0x2068, 0x2069};
-    if (in_list(cp, obeyed))
+    if (length == 0 || cp < 0xA0 || in_list(cp, obeyed) || is_unassigned_code_point(cp))
         return 0;
     if (cp == 0x1F3F4) {
-        std::size_t at = length;
-        std::uint32_t tag = 0;
-        std::size_t n = 0;
-        while ((n = decoded(s + at, tag)) != 0 && tag >= 0xE0020 && tag <= 0xE007E)
-            at += n;
-        if (at > length && n != 0 && tag == 0xE007F) {
-            before = tag;
-            return at + n;
+        const std::size_t tags = flag_tags(s + length);
+        if (tags != 0) {
+            before = 0xE007F;
+            return length + tags;
         }
     }
-    if (is_default_ignorable(cp) && cp != 0x200C && cp != 0x200D) {
-        const bool selector = variation_selector(cp);
-        std::uint32_t next = 0;
+    if (s[length] == 0 && is_white_space(cp))
+        return 0;
+    std::uint32_t next = 0;
+    const bool next_drawn = decoded(s + length, next) != 0 && drawn(next);
+    if (cp == 0x200C || cp == 0x200D) {
+        if (!(drawn(previous) || variation_selector(previous)) || !next_drawn)
+            return 0;
+    } else if (variation_selector(cp)) {
+        const bool ideographic = cp >= 0xE0100;
         const bool keycap =
             cp == 0xFE0F &&
             ((previous >= '0' && previous <= '9') || previous == '#' || previous == '*') &&
             decoded(s + length, next) != 0 && next == 0x20E3;
-        if (!selector || (!keycap && (previous < 0x80 || is_default_ignorable(previous))))
+        const bool listed = previous >= 0x80 && is_variation_sequence(previous, cp);
+        if (ideographic ? !is_unified_ideograph(previous) : !(listed || keycap))
             return 0;
+    } else if (is_default_ignorable(cp)) {
+        return 0;
     }
     before = cp;
     return length;
@@ -150,9 +191,11 @@ const std::vector<unsigned> near_bounds = {0x00, 0x41, 0x7F, 0x80, 0x81, 0x8E, 0
                                            0x9E, 0x9F, 0xA0, 0xA1, 0xBE, 0xBF, 0xC0, 0xC1, 0xFF};
 
 // What a character may come after: nothing (the start, or an escaped byte),
-// ASCII, a keycap base, a letter past ASCII, a joiner, a variation selector
-// and the end of a tag sequence.
-const std::vector<std::uint32_t> befores = {0, 'a', '1', 0xE9, 0x4E00, 0x200D, 0xFE0F, 0xE007F};
+// ASCII, a keycap base, a letter past ASCII, an ideograph, an emoji and a
+// Mongolian letter that have variation sequences, a joiner, a variation
+// selector and the end of a tag sequence.
+const std::vector<std::uint32_t> befores = {0,      'a',    '1',    0xE9,   0x4E00,
+                                            0x2764, 0x1820, 0x200D, 0xFE0F, 0xE007F};
 
 } // namespace
 
@@ -216,15 +259,39 @@ TEST(TerminalRule, FourByteSequencesAtEveryBound)
 
 namespace {
 
+// Past this, what write_shown writes for one name is a fault that loops.
+constexpr std::uintmax_t most_shown = std::uintmax_t{4} << 20U;
+
 // One file that write_shown writes to and the test reads back, for the
 // whole test program: a temporary file each time is slow, and under wine
-// tmpfile() names can collide between test programs running at once.
+// tmpfile() names can collide between test programs running at once. A
+// watchdog ends the program, file and folder removed, once the file grows
+// past most_shown: a write_shown that never ends fails the test rather
+// than fill the disk.
 struct Sink {
     Scratch dir;
-    FILE *file = std::fopen(dir.file("shown").c_str(), "w+b");
+    std::string path = dir.file("shown");
+    FILE *file = std::fopen(path.c_str(), "w+b");
+    std::atomic<bool> open{true};
+    std::thread watchdog{[this] {
+        while (open) {
+            std::error_code error;
+            if (std::filesystem::file_size(fs_path(path), error) > most_shown && !error) {
+                std::fprintf(stderr,
+                             "write_shown wrote more than %ju bytes for one name: "
+                             "it does not end\n",
+                             most_shown);
+                std::filesystem::remove_all(fs_path(dir.path), error);
+                std::_Exit(1);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }};
     Sink() = default;
     ~Sink()
     {
+        open = false;
+        watchdog.join();
         if (file != nullptr)
             std::fclose(file);
     }
@@ -248,27 +315,6 @@ std::string shown(const std::string &name, bool utf8)
     if (std::fread(out.data(), 1, out.size(), sink.file) != out.size())
         return "(the written bytes could not be read back)";
     return out;
-}
-
-std::string utf8_of(std::uint32_t cp)
-{
-    std::string s;
-    if (cp < 0x80) {
-        s += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        s += static_cast<char>(0xC0 | cp >> 6U);
-        s += static_cast<char>(0x80 | (cp & 0x3FU));
-    } else if (cp < 0x10000) {
-        s += static_cast<char>(0xE0 | cp >> 12U);
-        s += static_cast<char>(0x80 | (cp >> 6U & 0x3FU));
-        s += static_cast<char>(0x80 | (cp & 0x3FU));
-    } else {
-        s += static_cast<char>(0xF0 | cp >> 18U);
-        s += static_cast<char>(0x80 | (cp >> 12U & 0x3FU));
-        s += static_cast<char>(0x80 | (cp >> 6U & 0x3FU));
-        s += static_cast<char>(0x80 | (cp & 0x3FU));
-    }
-    return s;
 }
 
 // Appended piece by piece: GCC 12 warns falsely on chains of +.
@@ -297,17 +343,24 @@ std::string unescaped(const std::string &text)
     return out;
 }
 
-// The Default_Ignorable_Code_Point code points of the Unicode Character
-// Database's DerivedCoreProperties.txt, or none where the file is missing.
-std::vector<bool> database_ignorables()
+// The code points that the Unicode Character Database file FILE (under
+// its folder) gives the value VALUE in its second field, or none where the
+// file is missing.
+std::vector<bool> database_set(const std::string &file, const std::string &value)
 {
-    std::ifstream file(ZELKABRINT_UCD_DIR "/DerivedCoreProperties.txt");
+    std::ifstream in(ZELKABRINT_UCD_DIR "/" + file);
     std::vector<bool> set;
     std::string line;
-    while (std::getline(file, line)) {
+    while (std::getline(in, line)) {
+        set.resize(0x110000);
+        line = line.substr(0, line.find('#'));
         const std::size_t semi = line.find(';');
-        const std::size_t hash = line.find('#');
-        if (semi == std::string::npos || line.find("Default_Ignorable_Code_Point", semi) > hash)
+        if (semi == std::string::npos)
+            continue;
+        std::string field = line.substr(semi + 1);
+        field.erase(0, field.find_first_not_of(' '));
+        field.erase(field.find_last_not_of(' ') + 1);
+        if (field != value)
             continue;
         const std::size_t dots = line.find("..");
         const auto first =
@@ -315,57 +368,163 @@ std::vector<bool> database_ignorables()
         const auto last =
             dots < semi ? static_cast<std::uint32_t>(std::stoul(line.substr(dots + 2), nullptr, 16))
                         : first;
-        set.resize(0x110000);
         for (std::uint32_t cp = first; cp <= last; ++cp)
             set[cp] = true;
     }
     return set;
 }
 
-} // namespace
-
-// The database's code points, read once; the tests are skipped where the
-// host lacks the file.
-class DefaultIgnorable : public testing::Test {
-  protected:
-    static void SetUpTestSuite()
-    {
-        database = database_ignorables();
+// The variation sequences of the database's two files, as base and
+// selector, or none where a file is missing.
+std::vector<std::pair<std::uint32_t, std::uint32_t>> database_sequences()
+{
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> pairs;
+    for (const char *file : {"/StandardizedVariants.txt", "/emoji/emoji-variation-sequences.txt"}) {
+        std::ifstream in(std::string(ZELKABRINT_UCD_DIR) + file);
+        if (!in)
+            return {};
+        std::string line;
+        while (std::getline(in, line)) {
+            line = line.substr(0, line.find(';'));
+            const std::size_t space = line.find(' ');
+            if (line.empty() || line[0] == '#' || space == std::string::npos)
+                continue;
+            pairs.emplace_back(
+                static_cast<std::uint32_t>(std::stoul(line.substr(0, space), nullptr, 16)),
+                static_cast<std::uint32_t>(std::stoul(line.substr(space + 1), nullptr, 16)));
+        }
     }
-    void SetUp() override
-    {
-        if (database.empty())
-            GTEST_SKIP() << "skipped: needs " ZELKABRINT_UCD_DIR "/DerivedCoreProperties.txt "
-                            "(Debian: unicode-data), which this host lacks";
-    }
-    static std::vector<bool> database;
-};
-std::vector<bool> DefaultIgnorable::database;
+    return pairs;
+}
 
-TEST_F(DefaultIgnorable, TableIsTheUnicodeDatabases)
+// The selectors that the database's variation sequences use (the
+// ideographic ones aside).
+const std::vector<std::uint32_t> short_selectors = {
+    0xFE00, 0xFE01, 0xFE02, 0xFE03, 0xFE04, 0xFE05, 0xFE06, 0xFE07, 0xFE08, 0xFE09,
+    0xFE0A, 0xFE0B, 0xFE0C, 0xFE0D, 0xFE0E, 0xFE0F, 0x180B, 0x180C, 0x180D, 0x180F};
+
+std::string joined(std::initializer_list<std::uint32_t> cps)
+{
+    std::string s;
+    for (const std::uint32_t cp : cps)
+        s += utf8_of(cp);
+    return s;
+}
+
+// Each code point where the function and the database's set disagree, the
+// first few reported.
+int disagreements(bool (*function)(unsigned), const std::vector<bool> &set, const char *what)
 {
     int mismatches = 0;
     for (std::uint32_t cp = 0; cp < 0x110000; ++cp) {
-        if (is_default_ignorable(cp) != database[cp] && ++mismatches <= 10)
-            ADD_FAILURE() << "U+" << std::hex << cp << " is " << (database[cp] ? "" : "not ")
-                          << "default-ignorable in the database";
+        if (function(cp) != set[cp] && ++mismatches <= 10)
+            ADD_FAILURE() << "U+" << std::hex << cp << " is " << (set[cp] ? "" : "not ") << what
+                          << " in the database";
+    }
+    return mismatches;
+}
+
+} // namespace
+
+// The database's code points and sequences, read once; the tests are
+// skipped where the host lacks the files.
+class UnicodeDatabase : public testing::Test {
+  protected:
+    static void SetUpTestSuite()
+    {
+        ignorable = database_set("DerivedCoreProperties.txt", "Default_Ignorable_Code_Point");
+        unassigned = database_set("extracted/DerivedGeneralCategory.txt", "Cn");
+        ideograph = database_set("PropList.txt", "Unified_Ideograph");
+        white_space = database_set("PropList.txt", "White_Space");
+        sequences = database_sequences();
+    }
+    void SetUp() override
+    {
+        if (ignorable.empty() || unassigned.empty() || ideograph.empty() || sequences.empty())
+            GTEST_SKIP() << "skipped: needs the Unicode Character Database in " ZELKABRINT_UCD_DIR
+                            " (Debian: unicode-data), which this host lacks";
+    }
+    static std::vector<bool> ignorable;
+    static std::vector<bool> unassigned;
+    static std::vector<bool> ideograph;
+    static std::vector<bool> white_space;
+    static std::vector<std::pair<std::uint32_t, std::uint32_t>> sequences;
+};
+std::vector<bool> UnicodeDatabase::ignorable;
+std::vector<bool> UnicodeDatabase::unassigned;
+std::vector<bool> UnicodeDatabase::ideograph;
+std::vector<bool> UnicodeDatabase::white_space;
+std::vector<std::pair<std::uint32_t, std::uint32_t>> UnicodeDatabase::sequences;
+
+TEST_F(UnicodeDatabase, TablesAreTheDatabases)
+{
+    EXPECT_EQ(0, disagreements(is_default_ignorable, ignorable, "default-ignorable"));
+    EXPECT_EQ(0, disagreements(is_unassigned_code_point, unassigned, "unassigned"));
+    EXPECT_EQ(0, disagreements(is_unified_ideograph, ideograph, "a unified ideograph"));
+    EXPECT_EQ(0, disagreements(is_white_space, white_space, "White_Space"));
+}
+
+// Every base past ASCII with every selector: listed exactly where the
+// database lists the sequence.
+TEST_F(UnicodeDatabase, VariationSequencesAreTheDatabases)
+{
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> listed;
+    for (const auto &pair : sequences)
+        if (pair.first >= 0x80)
+            listed.push_back(pair);
+    std::sort(listed.begin(), listed.end());
+    int mismatches = 0;
+    for (std::uint32_t cp = 0x80; cp < 0x110000; ++cp) {
+        for (const std::uint32_t selector : short_selectors) {
+            const bool want =
+                std::binary_search(listed.begin(), listed.end(), std::make_pair(cp, selector));
+            if (is_variation_sequence(cp, selector) != want && ++mismatches <= 10)
+                ADD_FAILURE() << "U+" << std::hex << cp << " U+" << selector << " is "
+                              << (want ? "" : "not ") << "a variation sequence in the database";
+        }
+    }
+    EXPECT_EQ(0, mismatches);
+}
+
+// Each sequence the database lists with a base past ASCII draws whole, a
+// base with a selector it does not list shows the selector escaped, and
+// after an ASCII base the database lists (the keycap bases, digit zero)
+// the selector only hides.
+TEST_F(UnicodeDatabase, EachListedSequenceShowsAndNoOther)
+{
+    int mismatches = 0;
+    for (const auto &[base, selector] : sequences) {
+        const std::string name = joined({base, selector});
+        const std::string want =
+            base >= 0x80 ? name : utf8_of(base) + octal_escaped(utf8_of(selector));
+        if (shown(name, true) != want && ++mismatches <= 10)
+            ADD_FAILURE() << "U+" << std::hex << base << " U+" << selector << " shows as \""
+                          << shown(name, true) << '"';
+        for (const std::uint32_t other : short_selectors) {
+            if (base < 0x80 || is_variation_sequence(base, other))
+                continue;
+            const std::string unlisted = joined({base, other});
+            if (shown(unlisted, true) != utf8_of(base) + octal_escaped(utf8_of(other)) &&
+                ++mismatches <= 10)
+                ADD_FAILURE() << "U+" << std::hex << base << " U+" << other
+                              << ", not in the database, shows as \"" << shown(unlisted, true)
+                              << '"';
+        }
     }
     EXPECT_EQ(0, mismatches);
 }
 
 // Between two ASCII letters nothing selects or joins: every default-ignorable
-// character is escaped there, in both rules, but for the joiners in UTF-8.
-TEST_F(DefaultIgnorable, EachIsEscapedBetweenTwoLetters)
+// character is escaped there, in both rules.
+TEST_F(UnicodeDatabase, EachDefaultIgnorableIsEscapedBetweenTwoLetters)
 {
     int mismatches = 0;
     for (std::uint32_t cp = 0; cp < 0x110000; ++cp) {
-        if (!database[cp])
+        if (!ignorable[cp])
             continue;
         const std::string name = between_letters(utf8_of(cp));
-        const bool joiner = cp == 0x200C || cp == 0x200D;
-        const std::string in_other = between_letters(octal_escaped(utf8_of(cp)));
-        const std::string in_utf8 = joiner ? name : in_other;
-        if ((shown(name, true) != in_utf8 || shown(name, false) != in_other) && ++mismatches <= 10)
+        const std::string escaped = between_letters(octal_escaped(utf8_of(cp)));
+        if ((shown(name, true) != escaped || shown(name, false) != escaped) && ++mismatches <= 10)
             ADD_FAILURE() << "U+" << std::hex << cp << " between letters shows as \""
                           << shown(name, true) << "\" in UTF-8 and \"" << shown(name, false)
                           << "\" in an 8-bit locale";
@@ -373,23 +532,63 @@ TEST_F(DefaultIgnorable, EachIsEscapedBetweenTwoLetters)
     EXPECT_EQ(0, mismatches);
 }
 
-// After a letter past ASCII, a variation selector selects its form and is
-// shown, as are the joiners; every other default-ignorable character is
-// still escaped.
-TEST_F(DefaultIgnorable, AfterALetterOnlySelectorsAndJoinersShow)
+// Between two ideographs an ideographic selector and a joiner show, and a
+// short selector only where the database lists it with the first; every
+// other default-ignorable character is escaped.
+TEST_F(UnicodeDatabase, AfterAnIdeographOnlyItsSelectorsAndJoinersShow)
+{
+    const std::uint32_t ideograph_cp = 0x8FBB;
+    int mismatches = 0;
+    for (std::uint32_t cp = 0; cp < 0x110000; ++cp) {
+        if (!ignorable[cp])
+            continue;
+        const bool shows = (cp >= 0xE0100 && cp <= 0xE01EF) || cp == 0x200C || cp == 0x200D ||
+                           is_variation_sequence(ideograph_cp, cp);
+        const std::string name = joined({ideograph_cp, cp, 0x65E5});
+        std::string want = utf8_of(ideograph_cp);
+        want += shows ? utf8_of(cp) : octal_escaped(utf8_of(cp));
+        want += utf8_of(0x65E5);
+        if (shown(name, true) != want && ++mismatches <= 10)
+            ADD_FAILURE() << "U+" << std::hex << cp << " after U+8FBB shows as \""
+                          << shown(name, true) << '"';
+    }
+    EXPECT_EQ(0, mismatches);
+}
+
+// Each unassigned code point and noncharacter is escaped; private use stays.
+TEST_F(UnicodeDatabase, EachUnassignedIsEscaped)
+{
+    int mismatches = 0;
+    for (std::uint32_t cp = 0xA0; cp < 0x110000; ++cp) {
+        if (!unassigned[cp] || (cp >= 0xD800 && cp <= 0xDFFF))
+            continue;
+        const std::string name = concat({"a", utf8_of(cp)});
+        if (shown(name, true) != concat({"a", octal_escaped(utf8_of(cp))}) && ++mismatches <= 10)
+            ADD_FAILURE() << "U+" << std::hex << cp << " shows as \"" << shown(name, true) << '"';
+    }
+    EXPECT_EQ(0, mismatches);
+    for (const std::uint32_t private_use : {0xE000U, 0xF8FFU, 0xF0000U, 0x10FFFDU})
+        EXPECT_EQ(utf8_of(private_use), shown(utf8_of(private_use), true))
+            << std::hex << private_use;
+}
+
+// A White_Space character that ends a name is escaped; inside it stays.
+TEST_F(UnicodeDatabase, EachBlankThatEndsANameIsEscaped)
 {
     int mismatches = 0;
     for (std::uint32_t cp = 0; cp < 0x110000; ++cp) {
-        if (!database[cp])
+        if (!white_space[cp])
             continue;
-        const bool shows = variation_selector(cp) || cp == 0x200C || cp == 0x200D;
-        std::string name = "\xC3\xA9";
-        name += utf8_of(cp);
-        std::string in_utf8 = "\xC3\xA9";
-        in_utf8 += shows ? utf8_of(cp) : octal_escaped(utf8_of(cp));
-        if (shown(name, true) != in_utf8 && ++mismatches <= 10)
-            ADD_FAILURE() << "U+" << std::hex << cp << " after \xC3\xA9 shows as \""
-                          << shown(name, true) << '"';
+        const std::string at_end = concat({"a", utf8_of(cp)});
+        const std::string inside = concat({at_end, "b"});
+        const bool drawn_inside = cp == ' ' || drawn(cp);
+        const std::string inside_shown =
+            drawn_inside ? inside : concat({"a", octal_escaped(utf8_of(cp)), "b"});
+        if ((shown(at_end, true) != concat({"a", octal_escaped(utf8_of(cp))}) ||
+             shown(inside, true) != inside_shown) &&
+            ++mismatches <= 10)
+            ADD_FAILURE() << "U+" << std::hex << cp << " shows as \"" << shown(at_end, true)
+                          << "\" at the end and \"" << shown(inside, true) << "\" inside";
     }
     EXPECT_EQ(0, mismatches);
 }
@@ -410,55 +609,145 @@ const std::string england_tags = "\xF3\xA0\x81\xA7\xF3\xA0\x81\xA2\xF3\xA0\x81\x
 
 } // namespace
 
+namespace {
+
+// A flag with the tags that spell the ASCII text, ended by the cancel tag.
+std::string tags_of(const std::string &text)
+{
+    std::string s;
+    for (const char c : text)
+        s += utf8_of(0xE0000 + static_cast<unsigned char>(c));
+    return s;
+}
+
+std::string flag_of(const std::string &text)
+{
+    std::string s = utf8_of(0x1F3F4);
+    s += tags_of(text);
+    s += utf8_of(0xE007F);
+    return s;
+}
+
+} // namespace
+
 // The sequences that need a selector, a joiner or tags to draw right, and
 // the same characters where they only hide.
 TEST(TerminalRule, SequencesThatDrawAndThoseThatHide)
 {
     const std::string fe0f = "\xEF\xB8\x8F";
+    const std::string zwj = "\xE2\x80\x8D";
+    const std::string zwnj = "\xE2\x80\x8C";
+    const std::string keycap = "\xE2\x83\xA3";
+    const std::string flag = utf8_of(0x1F3F4);
+    const std::string cancel = utf8_of(0xE007F);
+    const std::string sun = "\xE6\x97\xA5";
     const std::vector<Sequence> keep = {
         {"HeartAsEmoji", "\xE2\x9D\xA4" + fe0f, ""},
         {"IdeographVariant", "\xE8\xBE\xBB\xF3\xA0\x84\x80", ""},
+        {"LastIdeographicSelector", "\xE8\xBE\xBB" + utf8_of(0xE01EF), ""},
+        {"StandardizedVariant", utf8_of(0x2229) + utf8_of(0xFE00), ""},
         {"MongolianForm", "\xE1\xA0\xA0\xE1\xA0\x8B", ""},
-        {"Keycap", "1" + fe0f + "\xE2\x83\xA3", ""},
-        {"KeycapHash", "#" + fe0f + "\xE2\x83\xA3.pcx", ""},
+        {"Keycap0", "0" + fe0f + keycap, ""},
+        {"Keycap1", "1" + fe0f + keycap, ""},
+        {"Keycap9", "9" + fe0f + keycap + ".pcx", ""},
+        {"KeycapHash", "#" + fe0f + keycap + ".pcx", ""},
+        {"KeycapStar", "*" + fe0f + keycap, ""},
         {"FlagOfEngland", "a" + england + ".pcx", ""},
-        {"RainbowFlag", "\xF0\x9F\x8F\xB3" + fe0f + "\xE2\x80\x8D\xF0\x9F\x8C\x88", ""},
-        {"SelectorAfterAccent", "e\xCC\x81" + fe0f, ""},
+        {"FlagOfCalifornia", flag_of("usca"), ""},
+        {"FlagWithFirstAndLastTags", flag_of("az09"), ""},
+        {"FlagWithSixTags", flag_of("gbabcd"), ""},
+        {"RainbowFlag", "\xF0\x9F\x8F\xB3" + fe0f + zwj + "\xF0\x9F\x8C\x88", ""},
+        {"HeartOnFire", "\xE2\x9D\xA4" + fe0f + zwj + utf8_of(0x1F525), ""},
+        {"WomanTechnologist", utf8_of(0x1F469) + zwj + utf8_of(0x1F4BB) + ".pcx", ""},
         {"CombiningAccent", "e\xCC\x81.pcx", ""},
         {"RegionalIndicatorFlag", "\xF0\x9F\x87\xA9\xF0\x9F\x87\xAA.pcx", ""},
-        {"PersianWithNonJoiner", "\xD9\x85\xDB\x8C\xE2\x80\x8C\xD8\xB1\xD9\x88\xD9\x85", ""},
+        {"PersianWithNonJoiner", "\xD9\x85\xDB\x8C" + zwnj + "\xD8\xB1\xD9\x88\xD9\x85", ""},
+        {"DevanagariWithJoiner", utf8_of(0x0915) + utf8_of(0x094D) + zwj + utf8_of(0x0937), ""},
         {"HangulSyllables", "\xED\x95\x9C\xEA\xB8\x80.pcx", ""},
+        {"PrivateUse", utf8_of(0xE000) + utf8_of(0x10FFFD), ""},
+        {"BlanksInside",
+         "my  image\xC2\xA0"
+         "1.pcx",
+         ""},
         {"BackslashBeforeOtherText", "dir\\file.pcx", ""},
         {"BackslashBeforeFourHundred", "a\\400.pcx", ""},
         {"BackslashBeforeTwoDigits", "a\\12", ""},
         {"BackslashAtTheEnd", "a\\", ""},
         {"BackslashBeforeEight", "a\\128", ""},
     };
+    const auto esc = [](const std::string &bytes) { return octal_escaped(bytes); };
     const std::vector<Sequence> hide = {
-        {"SelectorAtStart", fe0f + "a", octal_escaped(fe0f) + "a"},
-        {"SelectorAfterAscii", "report" + fe0f + ".pcx", "report" + octal_escaped(fe0f) + ".pcx"},
-        {"SelectorAfterSelector", "\xE2\x9D\xA4" + fe0f + fe0f,
-         "\xE2\x9D\xA4" + fe0f + octal_escaped(fe0f)},
-        {"SelectorAfterJoiner", "\xE2\x80\x8D" + fe0f, "\xE2\x80\x8D" + octal_escaped(fe0f)},
-        {"SelectorAfterEscapedByte", "\x1B" + fe0f, "\\033" + octal_escaped(fe0f)},
-        {"KeycapWithoutTheCap", "1" + fe0f + ".pcx", "1" + octal_escaped(fe0f) + ".pcx"},
-        {"KeycapWithTextSelector", "1\xEF\xB8\x8E\xE2\x83\xA3",
-         "1" + octal_escaped("\xEF\xB8\x8E") + "\xE2\x83\xA3"},
-        {"MongolianSelectorAfterAscii", "a\xE1\xA0\x8B", "a" + octal_escaped("\xE1\xA0\x8B")},
-        {"IdeographSelectorAtStart", "\xF3\xA0\x84\x80", octal_escaped("\xF3\xA0\x84\x80")},
-        {"TagsAfterAscii", "report.pcx" + england_tags, "report.pcx" + octal_escaped(england_tags)},
-        {"TagsNotEnded", "\xF0\x9F\x8F\xB4" + england_tags,
-         "\xF0\x9F\x8F\xB4" + octal_escaped(england_tags)},
-        {"CancelTagAlone", "\xF0\x9F\x8F\xB4\xF3\xA0\x81\xBF",
-         "\xF0\x9F\x8F\xB4" + octal_escaped("\xF3\xA0\x81\xBF")},
-        {"TagsEndedAfterAscii", "a" + england_tags + "\xF3\xA0\x81\xBF",
-         "a" + octal_escaped(england_tags + "\xF3\xA0\x81\xBF")},
-        {"SelectorAfterTagSequence", england + fe0f, england + octal_escaped(fe0f)},
+        {"SelectorAtStart", fe0f + "a", esc(fe0f) + "a"},
+        {"SelectorAfterAscii", "report" + fe0f + ".pcx", "report" + esc(fe0f) + ".pcx"},
+        {"SelectorAfterSelector", "\xE2\x9D\xA4" + fe0f + fe0f, "\xE2\x9D\xA4" + fe0f + esc(fe0f)},
+        {"SelectorAfterJoiner", zwj + fe0f, esc(zwj + fe0f)},
+        {"SelectorAfterEscapedByte", "\x1B" + fe0f, "\\033" + esc(fe0f)},
+        {"SelectorAfterAccentedLetter", "caf\xC3\xA9" + fe0f, "caf\xC3\xA9" + esc(fe0f)},
+        {"FirstSelectorAfterAccentedLetter", "\xC3\xA9\xEF\xB8\x80",
+         "\xC3\xA9" + esc("\xEF\xB8\x80")},
+        {"SelectorAfterNoBreakSpace", "a\xC2\xA0" + fe0f, "a\xC2\xA0" + esc(fe0f)},
+        {"SelectorAfterCombiningAccent", "e\xCC\x81" + fe0f, "e\xCC\x81" + esc(fe0f)},
+        {"EmojiSelectorAfterIdeograph", sun + fe0f, sun + esc(fe0f)},
+        {"IdeographicSelectorAfterLetter", "\xC3\xA9\xF3\xA0\x84\x80",
+         "\xC3\xA9" + esc("\xF3\xA0\x84\x80")},
+        {"KeycapWithoutTheCap", "1" + fe0f + ".pcx", "1" + esc(fe0f) + ".pcx"},
+        {"KeycapWithoutTheCapAtTheEnd", "1" + fe0f, "1" + esc(fe0f)},
+        {"KeycapWithTextSelector", "1\xEF\xB8\x8E" + keycap, "1" + esc("\xEF\xB8\x8E") + keycap},
+        {"KeycapOfALetter", "a" + fe0f + keycap, "a" + esc(fe0f) + keycap},
+        {"KeycapOfSlash", "/" + fe0f + keycap, "/" + esc(fe0f) + keycap},
+        {"KeycapOfColon", ":" + fe0f + keycap, ":" + esc(fe0f) + keycap},
+        {"KeycapOfQuote", "\"" + fe0f + keycap, "\"" + esc(fe0f) + keycap},
+        {"KeycapOfPlus", "+" + fe0f + keycap, "+" + esc(fe0f) + keycap},
+        {"MongolianSelectorAfterAscii", "a\xE1\xA0\x8B", "a" + esc("\xE1\xA0\x8B")},
+        {"IdeographSelectorAtStart", "\xF3\xA0\x84\x80", esc("\xF3\xA0\x84\x80")},
+        {"TagsAfterAscii", "report.pcx" + england_tags, "report.pcx" + esc(england_tags)},
+        {"TagsNotEnded", flag + england_tags, flag + esc(england_tags)},
+        {"CancelTagAlone", flag + cancel, flag + esc(cancel)},
+        {"TagsEndedAfterAscii", "a" + england_tags + cancel, "a" + esc(england_tags + cancel)},
+        {"SelectorAfterTagSequence", england + fe0f, england + esc(fe0f)},
+        {"TagsSpellingText", flag_of("hidden text"), flag + esc(tags_of("hidden text") + cancel)},
+        {"SevenTags", flag_of("gbabcde"), flag + esc(tags_of("gbabcde") + cancel)},
+        {"TwoTags", flag_of("gb"), flag + esc(tags_of("gb") + cancel)},
+        {"DigitAmongTheCountrysTags", flag_of("g1ab"), flag + esc(tags_of("g1ab") + cancel)},
+        {"TagBeforeTheLetters", flag_of("`bab"), flag + esc(tags_of("`bab") + cancel)},
+        {"TagAfterTheLetters", flag_of("{bab"), flag + esc(tags_of("{bab") + cancel)},
+        {"TagBeforeTheDigits", flag_of("gb/"), flag + esc(tags_of("gb/") + cancel)},
+        {"TagAfterTheDigits", flag_of("gb:"), flag + esc(tags_of("gb:") + cancel)},
+        {"CapitalTags", flag_of("GBENG"), flag + esc(tags_of("GBENG") + cancel)},
+        {"BlackFlagThenCsi",
+         flag + "\xC2\x9B"
+                "2J",
+         flag + "\\302\\2332J"},
         {"ZeroWidthSpace", "report\xE2\x80\x8B.pcx", "report\\342\\200\\213.pcx"},
+        {"JoinerBetweenAsciiLetters", "ima" + zwj + "ge.pcx", "ima" + esc(zwj) + "ge.pcx"},
+        {"NonJoinerAtTheEnd", "image.pcx" + zwnj, "image.pcx" + esc(zwnj)},
+        {"JoinerAtTheStart", zwj + sun, esc(zwj) + sun},
+        {"JoinerBeforeAscii", sun + zwj + "a", sun + esc(zwj) + "a"},
+        {"JoinerAfterAscii", "a" + zwj + sun, "a" + esc(zwj) + sun},
+        {"DoubledJoiner", sun + zwj + zwj + sun, sun + esc(zwj + zwj) + sun},
+        {"FourJoiners", "image" + zwj + zwj + zwnj + zwj + ".pcx",
+         "image" + esc(zwj + zwj + zwnj + zwj) + ".pcx"},
+        {"JoinerBeforeASelector", sun + zwj + fe0f, sun + esc(zwj + fe0f)},
+        {"Noncharacter", "image.pcx\xEF\xBF\xBE", "image.pcx\\357\\277\\276"},
+        {"NoncharacterFDD0", "image.pcx" + utf8_of(0xFDD0), "image.pcx" + esc(utf8_of(0xFDD0))},
+        {"LastNoncharacter", "image.pcx" + utf8_of(0x10FFFF), "image.pcx" + esc(utf8_of(0x10FFFF))},
+        {"Unassigned", "image.pcx" + utf8_of(0x0378), "image.pcx" + esc(utf8_of(0x0378))},
+        {"TrailingSpace", "image.pcx ", "image.pcx\\040"},
+        {"TwoTrailingSpaces", "image.pcx  ", "image.pcx \\040"},
+        {"OnlyASpace", " ", "\\040"},
+        {"TrailingNoBreakSpace", "image.pcx\xC2\xA0", "image.pcx\\302\\240"},
+        {"TrailingEnQuad", "image.pcx" + utf8_of(0x2000), "image.pcx" + esc(utf8_of(0x2000))},
+        {"TrailingHairSpace", "image.pcx" + utf8_of(0x200A), "image.pcx" + esc(utf8_of(0x200A))},
+        {"TrailingNarrowNoBreakSpace", "image.pcx" + utf8_of(0x202F),
+         "image.pcx" + esc(utf8_of(0x202F))},
+        {"TrailingMathematicalSpace", "image.pcx" + utf8_of(0x205F),
+         "image.pcx" + esc(utf8_of(0x205F))},
+        {"TrailingIdeographicSpace", "image.pcx" + utf8_of(0x3000),
+         "image.pcx" + esc(utf8_of(0x3000))},
         {"HangulFillers", "\xE1\x85\x9F\xE1\x85\xA0\xE3\x85\xA4\xEF\xBE\xA0",
-         octal_escaped("\xE1\x85\x9F\xE1\x85\xA0\xE3\x85\xA4\xEF\xBE\xA0")},
+         esc("\xE1\x85\x9F\xE1\x85\xA0\xE3\x85\xA4\xEF\xBE\xA0")},
         {"HangulFillerAfterSyllable", "\xED\x95\x9C\xE3\x85\xA4",
-         "\xED\x95\x9C" + octal_escaped("\xE3\x85\xA4")},
+         "\xED\x95\x9C" + esc("\xE3\x85\xA4")},
         {"SoftHyphen", "re\xC2\xADport.pcx", "re\\302\\255port.pcx"},
         {"ByteOrderMark", "\xEF\xBB\xBFreport.pcx", "\\357\\273\\277report.pcx"},
         {"BackslashBeforeAnEscape", "invoice\\342\\200\\256fdp.exe",
@@ -475,6 +764,77 @@ TEST(TerminalRule, SequencesThatDrawAndThoseThatHide)
         EXPECT_EQ(h.in_utf8, shown(h.name, true)) << h.id << " in UTF-8";
         EXPECT_EQ(h.name, unescaped(h.in_utf8)) << h.id << ": the expected form is no round trip";
     }
+    // In the 8-bit rule too, the blank that ends a name, and only that one.
+    EXPECT_EQ("image.pcx\\040", shown("image.pcx ", false));
+    EXPECT_EQ("my image.pcx", shown("my image.pcx", false));
+}
+
+// Tag sequences of every length from none to seven, with every tag and a
+// few other characters at each place in turn: the flag's tags show only as
+// two tag letters and one to four tag letters or digits, ended.
+TEST(TerminalRule, TagSequencesOfEveryLengthAndTag)
+{
+    std::vector<std::uint32_t> candidates;
+    for (std::uint32_t tag = 0xE0000; tag <= 0xE007F; ++tag)
+        candidates.push_back(tag);
+    for (const std::uint32_t other : {0x41U, 0x9BU, 0xE9U, 0xFE0FU, 0x200DU, 0x1F600U, 0xE0080U})
+        candidates.push_back(other);
+    int mismatches = 0;
+    for (std::size_t length = 0; length <= 7; ++length) {
+        for (std::size_t at = 0; at < std::max<std::size_t>(length, 1); ++at) {
+            for (const std::uint32_t cp : candidates) {
+                std::vector<std::uint32_t> tags(length, 0xE0067);
+                if (length > 0)
+                    tags[at] = cp;
+                std::string name = utf8_of(0x1F3F4);
+                for (const std::uint32_t t : tags)
+                    name += utf8_of(t);
+                name += utf8_of(0xE007F);
+                // A cancel tag among them ends the sequence there.
+                const std::size_t ended = static_cast<std::size_t>(
+                    std::find(tags.begin(), tags.end(), 0xE007FU) - tags.begin());
+                bool valid = ended >= 3 && ended <= 6;
+                for (std::size_t i = 0; i < ended; ++i) {
+                    const bool letter = tags[i] >= 0xE0061 && tags[i] <= 0xE007A;
+                    const bool digit = tags[i] >= 0xE0030 && tags[i] <= 0xE0039;
+                    valid = valid && (letter || (i >= 2 && digit));
+                }
+                unsigned before = 0;
+                const std::size_t got = shown_length(
+                    reinterpret_cast<const unsigned char *>(name.c_str()), before, true);
+                const std::size_t want = valid ? 4 + 4 * ended + 4 : 4;
+                if (got != want && ++mismatches <= 10)
+                    ADD_FAILURE() << length << " tags, U+" << std::hex << cp << " at " << std::dec
+                                  << at << ": " << got << " bytes shown, expected " << want;
+            }
+        }
+    }
+    EXPECT_EQ(0, mismatches);
+}
+
+// Every ASCII base, with each emoji selector and what may follow it: the
+// selector shows only as U+FE0F between a digit, '#' or '*' and U+20E3.
+TEST(TerminalRule, KeycapsOfEveryBase)
+{
+    const std::vector<std::string> afters = {"\xE2\x83\xA3", "\xE2\x83\xA4", "x", ""};
+    int mismatches = 0;
+    for (unsigned base = 0x21; base < 0x7F; ++base) {
+        for (const std::uint32_t selector : {0xFE0EU, 0xFE0FU}) {
+            for (const std::string &after : afters) {
+                const std::string rest = utf8_of(selector) + after;
+                const bool keycap_base = (base >= '0' && base <= '9') || base == '#' || base == '*';
+                const bool want = keycap_base && selector == 0xFE0F && after == afters[0];
+                unsigned before = base;
+                const std::size_t got = shown_length(
+                    reinterpret_cast<const unsigned char *>(rest.c_str()), before, true);
+                if ((got != 0) != want && ++mismatches <= 10)
+                    ADD_FAILURE() << "U+" << std::hex << selector << " after '"
+                                  << static_cast<char>(base) << "' before \"" << after << "\" is "
+                                  << (got != 0 ? "shown" : "escaped");
+            }
+        }
+    }
+    EXPECT_EQ(0, mismatches);
 }
 
 // Whatever the name, the shown form decodes back to it: each \ooo by its

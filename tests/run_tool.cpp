@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +26,7 @@
 #include <grp.h>
 #include <pty.h>
 #include <sys/ptrace.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -40,6 +43,12 @@ bool testing_own_build()
     const char *override_path = std::getenv("ZELKABRINT_EXE");
     return override_path == nullptr || *override_path == '\0';
 }
+
+// A run of the tool may take this long, and write this much, before its
+// test kills it and fails: a fault that loops must fail the row, neither
+// fill a disk nor outlive the test. Both are far past any real run.
+constexpr int run_seconds = 30;
+constexpr std::size_t most_output = std::size_t{16} << 20U;
 
 namespace {
 
@@ -349,7 +358,11 @@ ToolRun run_tool(const Launch &launch)
         run.failure = "CreateProcess failed for " + exe + " (error " + std::to_string(error) + ")";
         return run;
     }
-    WaitForSingleObject(pi.hProcess, INFINITE);
+    if (WaitForSingleObject(pi.hProcess, run_seconds * 1000) == WAIT_TIMEOUT) {
+        TerminateProcess(pi.hProcess, 1);
+        WaitForSingleObject(pi.hProcess, INFINITE);
+        run.failure = "the tool ran past " + std::to_string(run_seconds) + " s and was killed";
+    }
     DWORD code = 0;
     GetExitCodeProcess(pi.hProcess, &code);
     CloseHandle(pi.hProcess);
@@ -417,13 +430,67 @@ std::string read_to_end(int fd)
 
 namespace {
 
-// Reads the terminal until the tool's end closes it (EIO on Linux).
-std::string drain_terminal(int master)
+// Reads the terminal until the tool's end closes it (EIO on Linux). Past
+// most_output the tool is killed, and the rest is read and dropped.
+std::string drain_terminal(int master, pid_t pid, bool &too_much)
 {
-    std::string text = read_to_end(master);
+    std::string text;
+    std::array<char, 4096> buf{};
+    ssize_t n = 0;
+    while ((n = read(master, buf.data(), buf.size())) > 0) {
+        if (text.size() < most_output) {
+            text.append(buf.data(), static_cast<std::size_t>(n));
+        } else if (!too_much) {
+            too_much = true;
+            kill(pid, SIGKILL);
+        }
+    }
     close(master);
     return text;
 }
+
+// Kills the tool once it has run for run_seconds, unless stopped first.
+class Watchdog {
+  public:
+    explicit Watchdog(pid_t pid)
+        : thread([this, pid] {
+              std::unique_lock<std::mutex> lock(mutex);
+              if (!done.wait_for(lock, std::chrono::seconds(run_seconds),
+                                 [this] { return stopped; })) {
+                  fired = true;
+                  kill(pid, SIGKILL);
+              }
+          })
+    {
+    }
+    ~Watchdog()
+    {
+        stop();
+    }
+    Watchdog(const Watchdog &) = delete;
+    Watchdog &operator=(const Watchdog &) = delete;
+    Watchdog(Watchdog &&) = delete;
+    Watchdog &operator=(Watchdog &&) = delete;
+    // Whether it had killed the tool.
+    bool stop()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(mutex);
+            stopped = true;
+        }
+        done.notify_all();
+        if (thread.joinable())
+            thread.join();
+        return fired;
+    }
+
+  private:
+    std::mutex mutex;
+    std::condition_variable done;
+    bool stopped = false;
+    bool fired = false;
+    std::thread thread;
+};
 
 std::string slurp(std::FILE *f)
 {
@@ -450,6 +517,9 @@ std::string slurp(std::FILE *f)
         dup2(out_fd, 1);
     dup2(err_fd, 2);
     signal(SIGPIPE, SIG_DFL);
+    // The files the tool writes to, standard output's among them, stay small.
+    const rlimit size{most_output, most_output};
+    setrlimit(RLIMIT_FSIZE, &size);
     if (launch.unprivileged && geteuid() == 0) {
         if (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0)
             _exit(exit_no_setuid);
@@ -706,20 +776,33 @@ ToolRun run_tool(const Launch &launch)
     }
     int wstatus = 0;
     std::string shown;
+    bool too_much = false;
+    Watchdog watchdog(pid);
     if (launch.count_writes) {
         // The tool stops at each system call, so the terminal is read beside it.
         std::thread reader([&] {
             if (io.terminal >= 0)
-                shown = drain_terminal(io.terminal);
+                shown = drain_terminal(io.terminal, pid, too_much);
         });
         wstatus = trace_writes(pid, run.writes, run.failure);
         reader.join();
     } else {
         if (io.terminal >= 0)
-            shown = drain_terminal(io.terminal);
-        waitpid(pid, &wstatus, 0);
+            shown = drain_terminal(io.terminal, pid, too_much);
+        // Waited for without reaping, so that the watchdog cannot kill
+        // another process given the same id.
+        siginfo_t info{};
+        waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT);
     }
+    const bool killed = watchdog.stop();
+    if (!launch.count_writes)
+        waitpid(pid, &wstatus, 0);
     record_exit(wstatus, run);
+    if (killed)
+        run.failure = "the tool ran past " + std::to_string(run_seconds) + " s and was killed";
+    if (too_much)
+        run.failure = "the tool wrote more than " + std::to_string(most_output >> 20U) +
+                      " MiB to the terminal and was killed";
     run.out = slurp(io.out);
     if (io.terminal >= 0)
         run.out = shown;

@@ -3,6 +3,8 @@
 // name, in a form that decodes back to the name.
 #include "path_output.hpp"
 
+#include "unicode_tables.hpp"
+
 #include <stdlib.h>
 
 #ifdef _WIN32
@@ -21,14 +23,18 @@ bool is_printable_ascii(unsigned char c)
     return c >= 0x20 && c < 0x7F;
 }
 
-// A name of printable ASCII without a backslash is the common case; it
-// needs neither the terminal check nor the locale.
+// A name of printable ASCII without a backslash, and not ending in a
+// blank, is the common case; it needs neither the terminal check nor the
+// locale.
 bool needs_care(const char *text)
 {
-    for (; *text != '\0'; ++text)
+    char last = '\0';
+    for (; *text != '\0'; ++text) {
         if (!is_printable_ascii(static_cast<unsigned char>(*text)) || *text == '\\')
             return true;
-    return false;
+        last = *text;
+    }
+    return last == ' ';
 }
 
 #ifdef _WIN32
@@ -114,9 +120,41 @@ constexpr Range default_ignorables[] = {
     {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
 };
 
+// Whether code_point is in one of count sorted, disjoint ranges.
+bool in_ranges(const CodeRange *ranges, size_t count, unsigned code_point)
+{
+    size_t low = 0;
+    size_t high = count;
+    while (low < high) {
+        const size_t middle = low + (high - low) / 2;
+        if (code_point < ranges[middle].first)
+            high = middle;
+        else if (code_point > ranges[middle].last)
+            low = middle + 1;
+        else
+            return true;
+    }
+    return false;
+}
+
+// Unassigned code points and noncharacters draw as nothing, or as a box
+// that differs from font to font.
+bool is_unassigned(unsigned code_point)
+{
+    return in_ranges(unassigned_ranges, unassigned_ranges_count, code_point);
+}
+
+// A character that a terminal draws as itself: past the C1 controls, and
+// none that reorders, breaks the line, draws nothing or is unassigned.
+bool draws(unsigned code_point)
+{
+    return code_point >= 0xA0 && !reorders_or_breaks(code_point) &&
+           !is_default_ignorable(code_point) && !is_unassigned(code_point);
+}
+
 // The zero-width non-joiner and joiner: Persian and Indic names and emoji
-// sequences are spelt with them, so they are shown wherever they stand,
-// between two ASCII letters too, where they draw as nothing.
+// sequences are spelt with them, between two drawn characters that are not
+// ASCII; anywhere else they join nothing and only hide.
 bool is_joiner(unsigned code_point)
 {
     return code_point == 0x200C || code_point == 0x200D;
@@ -181,12 +219,24 @@ size_t decode(const unsigned char *s, unsigned &code_point)
     return length;
 }
 
+constexpr unsigned tag_digit_zero = 0xE0030;
+constexpr unsigned tag_digit_nine = 0xE0039;
+constexpr unsigned tag_small_a = 0xE0061;
+constexpr unsigned tag_small_z = 0xE007A;
+// A subdivision flag's tags: its country's two letters, then one to four
+// letters or digits of the region (gb eng, us ca).
+constexpr size_t country_tags = 2;
+constexpr size_t fewest_tags = 3;
+constexpr size_t most_tags = 6;
+
 // The length of the tags and the cancel tag that end an emoji tag sequence
 // such as the flag of England (U+1F3F4, tags g b e n g, U+E007F), starting
-// at s just after the flag, or 0 when there is no such ending.
+// at s just after the flag, or 0 when there is no such ending. Tags that
+// spell anything else would hide their text behind a drawn flag.
 size_t tag_sequence_end(const unsigned char *s)
 {
     size_t length = 0;
+    size_t tags = 0;
     unsigned code_point = 0;
     for (;;) {
         const size_t n = decode(s + length, code_point);
@@ -194,8 +244,10 @@ size_t tag_sequence_end(const unsigned char *s)
             return 0;
         length += n;
         if (code_point == cancel_tag)
-            return length > n ? length : 0;
-        if (code_point < 0xE0020 || code_point > 0xE007E)
+            return tags >= fewest_tags ? length : 0;
+        const bool letter = code_point >= tag_small_a && code_point <= tag_small_z;
+        const bool digit = code_point >= tag_digit_zero && code_point <= tag_digit_nine;
+        if (!(letter || (digit && tags >= country_tags)) || ++tags > most_tags)
             return 0;
     }
 }
@@ -209,14 +261,32 @@ bool in_keycap(unsigned before, const unsigned char *s, size_t n)
     return base && decode(s + n, next) != 0 && next == combining_keycap;
 }
 
-// Whether a variation selector may follow before: a character that is
-// drawn, not ASCII (a selector there only hides) and not default-ignorable
-// (a selector after another selector, a joiner or a tag selects nothing).
+constexpr unsigned first_ideographic_selector = 0xE0100;
+constexpr unsigned last_ideographic_selector = 0xE01EF;
+
+// Whether a variation selector may follow before: after a base that the
+// Unicode Character Database gives a variation sequence with it (the table
+// leaves out ASCII bases: a selector there only hides), after a unified ideograph for
+// the ideographic selectors, or as the emoji selector of a keycap. A
+// selector after any other character selects nothing and draws nothing.
 bool selects(unsigned before, unsigned selector, const unsigned char *s, size_t n)
 {
-    if (before >= 0x80 && !is_default_ignorable(before))
+    if (selector >= first_ideographic_selector && selector <= last_ideographic_selector)
+        return is_unified_ideograph(before);
+    if (is_variation_sequence(before, selector))
         return true;
     return selector == emoji_selector && in_keycap(before, s, n);
+}
+
+// Whether the joiner before s, of n bytes, stands between two drawn
+// characters that are not ASCII: before is one, or a variation selector
+// shown after one (U+2764 U+FE0F U+200D U+1F525), and so is what follows.
+bool joins(unsigned before, const unsigned char *s, size_t n)
+{
+    if (!draws(before) && !is_variation_selector(before))
+        return false;
+    unsigned next = 0;
+    return decode(s + n, next) != 0 && draws(next);
 }
 
 // Whether the backslash at s is followed by what reads as an escape of the
@@ -227,6 +297,44 @@ bool starts_escape(const unsigned char *s)
 }
 
 } // namespace
+
+bool is_variation_sequence(unsigned base, unsigned selector)
+{
+    size_t index = 0;
+    while (index < variation_sequence_selectors_count &&
+           variation_sequence_selectors[index] != selector)
+        ++index;
+    if (index == variation_sequence_selectors_count)
+        return false;
+    const unsigned key = base << 5U | static_cast<unsigned>(index);
+    size_t low = 0;
+    size_t high = variation_sequences_count;
+    while (low < high) {
+        const size_t middle = low + (high - low) / 2;
+        if (key < variation_sequences[middle])
+            high = middle;
+        else if (key > variation_sequences[middle])
+            low = middle + 1;
+        else
+            return true;
+    }
+    return false;
+}
+
+bool is_white_space(unsigned code_point)
+{
+    return in_ranges(white_space_ranges, white_space_ranges_count, code_point);
+}
+
+bool is_unassigned_code_point(unsigned code_point)
+{
+    return is_unassigned(code_point);
+}
+
+bool is_unified_ideograph(unsigned code_point)
+{
+    return in_ranges(unified_ideograph_ranges, unified_ideograph_ranges_count, code_point);
+}
 
 bool is_default_ignorable(unsigned code_point)
 {
@@ -245,6 +353,9 @@ size_t shown_length(const unsigned char *s, unsigned &before, bool utf8)
     before = 0;
     if (*s == '\\' && starts_escape(s))
         return 0;
+    // A blank that ends the name would not be seen.
+    if (*s == ' ' && s[1] == '\0')
+        return 0;
     if (is_printable_ascii(*s)) {
         before = *s;
         return 1;
@@ -254,7 +365,7 @@ size_t shown_length(const unsigned char *s, unsigned &before, bool utf8)
     unsigned code_point = 0;
     const size_t n = utf8 ? decode(s, code_point) : 0;
     // U+0080 to U+009F are the C1 controls, which terminals obey.
-    if (n == 0 || code_point < 0xA0 || reorders_or_breaks(code_point))
+    if (n == 0 || code_point < 0xA0 || reorders_or_breaks(code_point) || is_unassigned(code_point))
         return 0;
     if (code_point == black_flag) {
         const size_t tags = tag_sequence_end(s + n);
@@ -263,8 +374,12 @@ size_t shown_length(const unsigned char *s, unsigned &before, bool utf8)
             return n + tags;
         }
     }
-    if (is_default_ignorable(code_point) && !is_joiner(code_point) &&
-        !(is_variation_selector(code_point) && selects(previous, code_point, s, n)))
+    if (s[n] == '\0' && is_white_space(code_point))
+        return 0;
+    const bool shown = is_joiner(code_point)               ? joins(previous, s, n)
+                       : is_variation_selector(code_point) ? selects(previous, code_point, s, n)
+                                                           : !is_default_ignorable(code_point);
+    if (!shown)
         return 0;
     before = code_point;
     return n;

@@ -24,11 +24,31 @@ void write_shown(FILE *out, const char *path, bool utf8);
 // its terminating NUL, are read where a sequence needs them.
 //
 // In UTF-8 what may be shown is printable ASCII and a well-formed sequence
-// from U+00A0 up, less the characters that reorder or break the line and
-// the default-ignorable ones. The joiners U+200C and U+200D stay, and so do
-// a variation selector after a character it can select and the tags of an
-// emoji tag sequence. In any other character set, printable ASCII alone.
+// from U+00A0 up, less the characters that reorder or break the line, the
+// unassigned code points and noncharacters, and the default-ignorable ones
+// but where text needs them: a joiner (U+200C, U+200D) between two drawn
+// characters that are not ASCII; a variation selector after a base the
+// Unicode Character Database gives it (an ideographic selector after a
+// unified ideograph), or U+FE0F in a keycap; and the tags of a subdivision
+// flag (U+1F3F4, two tag letters, one to four tag letters or digits,
+// U+E007F). In any other character set, printable ASCII alone. In both, a
+// blank that ends the name is escaped (in UTF-8, any White_Space character).
 size_t shown_length(const unsigned char *s, unsigned &before, bool utf8);
+
+// Whether the Unicode Character Database lists base followed by selector
+// as a standardized or emoji variation sequence (ASCII bases left out).
+bool is_variation_sequence(unsigned base, unsigned selector);
+
+// Whether Unicode gives the code point the White_Space property.
+bool is_white_space(unsigned code_point);
+
+// Whether the code point is unassigned (General_Category Cn), a
+// noncharacter included.
+bool is_unassigned_code_point(unsigned code_point);
+
+// Whether Unicode gives the code point the Unified_Ideograph property: a
+// base of the ideographic variation sequences.
+bool is_unified_ideograph(unsigned code_point);
 
 // Whether Unicode gives the code point the Default_Ignorable_Code_Point
 // property: a character that draws nothing where it is not supported.
