@@ -27,6 +27,7 @@ struct Row {
     Shell shell;
     std::vector<std::string> words; // as typed, the command first; the last is completed
     std::vector<std::string> offered;
+    std::vector<std::string> more_files = {}; // in the fixture folder besides its own
 };
 
 bool on_path(const std::string &program)
@@ -197,6 +198,19 @@ std::vector<Row> rows()
     all.push_back(
         {"Fish_TypedBackslashSpace", Shell::fish, {"zelkabrint", "my\\ h"}, {"my holiday.pcx"}});
     all.push_back({"Fish_TypedQuote", Shell::fish, {"zelkabrint", "'my h"}, {"my holiday.pcx"}});
+    // fish would split a name with a tab or a newline into names that do
+    // not exist; such a name is left out.
+    const std::vector<std::string> split = {"tab\there.pcx", "new\nline.pcx", "nl\n"};
+    all.push_back({"Fish_NamesWithTabOrNewlineLeftOut",
+                   Shell::fish,
+                   {"zelkabrint", ""},
+                   with(first_word, "my holiday.pcx"),
+                   split});
+    all.push_back({"Fish_NamesWithTabOrNewlineLeftOutOfAnyFile",
+                   Shell::fish,
+                   {"zelkabrint", "n"},
+                   {"notes.txt"},
+                   split});
     return all;
 }
 
@@ -211,15 +225,17 @@ TEST_P(Completion, Offers)
         GTEST_SKIP() << "skipped: needs " << lacking << ", which this host lacks";
     const Scratch fixture;
     make_fixture(fixture);
+    for (const std::string &name : row.more_files)
+        write_file(fixture.file(name), "x");
     const Scratch dir; // the shell's output, apart from what it completes
     // fish loads the completion of a command only once the command exists.
     std::filesystem::create_directory(dir.file("bin"));
     write_file(dir.file("bin/zelkabrint"), "#!/bin/sh\n");
     std::filesystem::permissions(dir.file("bin/zelkabrint"), std::filesystem::perms::owner_all);
     const std::string command =
-        "cd " + quoted(fixture.path) + " && PATH=" + quoted(dir.file("bin")) + ":\"$PATH\" " +
-        command_for(row) + " >" + quoted(dir.file("out")) + " 2>" + quoted(dir.file("err")) +
-        "; echo $? >" + quoted(dir.file("status"));
+        "cd " + quoted(fixture.path) + " && ulimit -f 8192; PATH=" + quoted(dir.file("bin")) +
+        ":\"$PATH\" timeout -k 5 40 " + command_for(row) + " >" + quoted(dir.file("out")) + " 2>" +
+        quoted(dir.file("err")) + "; echo $? >" + quoted(dir.file("status"));
     ASSERT_EQ(0, std::system(command.c_str()));
     EXPECT_EQ("0\n", read_file(dir.file("status"))) << read_file(dir.file("err"));
     if (row.shell == Shell::bash_plain) { // no "_init_completion: command not found"

@@ -12,6 +12,7 @@
 
 #ifndef _WIN32
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 #include "expect.hpp"
@@ -88,6 +89,26 @@ void put_tool_in_bin(const Scratch &dir)
     std::filesystem::permissions(dir.file("bin/zelkabrint"), std::filesystem::perms::owner_all);
 }
 
+bool running_as_root()
+{
+#ifdef _WIN32
+    return false;
+#else
+    return geteuid() == 0;
+#endif
+}
+
+// Makes the user nobody the owner of path, for a run as nobody.
+bool give_to_nobody(const std::string &path)
+{
+#ifdef _WIN32
+    return path.empty();
+#else
+    constexpr uid_t nobody = 65534;
+    return chown(path.c_str(), nobody, nobody) == 0;
+#endif
+}
+
 } // namespace
 
 namespace {
@@ -100,7 +121,11 @@ struct ExampleRow {
     std::vector<std::string> directories;
     std::vector<std::string> fifos;                         // which nobody writes to
     std::vector<std::pair<std::string, std::string>> links; // name, target
-    bool terminal = false; // the script's output and errors to one terminal
+    // Where the script's output and errors go: to files, both to one
+    // terminal, or the errors alone to a terminal and the output to a file.
+    enum class Tty { none, both, errors } tty = Tty::none;
+    bool unlistable = false; // the folder cannot be listed by the script's user
+    bool no_tool = false;    // zelkabrint is not on PATH
     std::string out;
     std::string err;
     int status = 0;
@@ -134,14 +159,35 @@ std::string terminal_lines(const std::string &text)
 
 } // namespace
 
+// The script's run: a time limit, since a script that waits on a FIFO or
+// a terminal would wait for ever, a bound on what it writes, and script(1)
+// for a terminal.
+std::string example_command(const ExampleRow &row, const std::string &run, bool as_nobody)
+{
+    std::string shell = "/bin/sh " + quoted(run);
+    if (as_nobody)
+        shell = "setpriv --reuid=65534 --regid=65534 --clear-groups -- " + shell;
+    std::string command = "ulimit -f 8192; ";
+    if (row.tty == ExampleRow::Tty::none) {
+        command += "timeout -k 5 20 " + shell + " </dev/null >out 2>err";
+    } else {
+        command += "timeout -k 5 20 script -qec " + ::quoted(shell) + " /dev/null </dev/null >";
+        command += row.tty == ExampleRow::Tty::both ? "out 2>err" : "err 2>out.script";
+    }
+    return command + "; echo $? >status";
+}
+
 class ManPageExample : public testing::TestWithParam<ExampleRow> {};
 TEST_P(ManPageExample, Runs)
 {
     const ExampleRow &row = GetParam();
     if (!posix_host())
         GTEST_SKIP() << "skipped: needs a POSIX shell, which this host lacks";
-    if (row.terminal && std::system("command -v script >/dev/null 2>&1") != 0)
+    if (row.tty != ExampleRow::Tty::none && std::system("command -v script >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "skipped: needs script(1) for a terminal, which this host lacks";
+    const bool as_nobody = row.unlistable && running_as_root();
+    if (as_nobody && std::system("command -v setpriv >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "skipped: runs as root without setpriv to switch to another user";
     const std::string script = man_page_example();
     ASSERT_NE("", script) << "no marked example in the man page";
     const Scratch dir;
@@ -159,21 +205,28 @@ TEST_P(ManPageExample, Runs)
     for (const auto &[name, target] : row.links)
         std::filesystem::create_symlink(target, work + "/" + name);
 
-    // A script that waits on a FIFO or a terminal would wait for ever; the
-    // time limit turns that into a failing row.
-    std::string command = "cd ";
-    command += quoted(work);
-    command += " && LC_ALL=C PATH=";
-    command += quoted(dir.file("bin"));
-    command += ":\"$PATH\" timeout -k 5 20 ";
-    if (row.terminal)
-        command += "script -qec 'sh ../example.sh' /dev/null </dev/null >../out 2>../err";
-    else
-        command += "sh ../example.sh >../out 2>../err";
-    command += "; echo $? >../status";
-    ASSERT_EQ(0, std::system(command.c_str()));
-    EXPECT_SAME_TEXT(row.terminal ? terminal_lines(row.out) : row.out, read_file(dir.file("out")));
-    EXPECT_SAME_TEXT(row.err, read_file(dir.file("err")));
+    const std::string path =
+        row.no_tool ? quoted(dir.file("nothing")) : quoted(dir.file("bin")) + ":\"$PATH\"";
+    std::string run = "cd " + quoted(work) + " || exit 99\nLC_ALL=C PATH=" + path;
+    run += "\nexport LC_ALL PATH\nexec /bin/sh ../example.sh";
+    run += row.tty == ExampleRow::Tty::errors ? " >../out\n" : "\n";
+    write_file(dir.file("run.sh"), run);
+    if (as_nobody) {
+        ASSERT_TRUE(give_to_nobody(work)) << work;
+    }
+    if (row.unlistable)
+        std::filesystem::permissions(work, std::filesystem::perms::owner_write |
+                                               std::filesystem::perms::owner_exec);
+    const std::string command =
+        "cd " + quoted(dir.path) + " && " + example_command(row, "run.sh", as_nobody);
+    const int ran = std::system(command.c_str());
+    if (row.unlistable)
+        std::filesystem::permissions(work, std::filesystem::perms::owner_all);
+    ASSERT_EQ(0, ran);
+    const bool out_on_tty = row.tty == ExampleRow::Tty::both;
+    const bool err_on_tty = row.tty == ExampleRow::Tty::errors;
+    EXPECT_SAME_TEXT(out_on_tty ? terminal_lines(row.out) : row.out, read_file(dir.file("out")));
+    EXPECT_SAME_TEXT(err_on_tty ? terminal_lines(row.err) : row.err, read_file(dir.file("err")));
     EXPECT_EQ(std::to_string(row.status) + "\n", read_file(dir.file("status")));
 }
 
@@ -201,7 +254,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExampleRow{.name = "EscapesOnATerminal",
                    .files = {red_name, "caf\xC3\xA9.pcx", "b\\101.pcx", "d\\e.pcx"},
                    .directories = {title_dir},
-                   .terminal = true,
+                   .tty = ExampleRow::Tty::both,
                    .out = "b\\134101.pcx: (3,0) - (319,199)\n"
                           "caf\\303\\251.pcx: (2,0) - (319,199)\n"
                           "d\\e.pcx: (4,0) - (319,199)\n"
@@ -216,7 +269,7 @@ INSTANTIATE_TEST_SUITE_P(
                    .files = {"a.pcx", "c.pcx"},
                    .fifos = {"b.pcx"},
                    .links = {{"evil.pcx", "/dev/tty"}, {"gone.pcx", "nowhere"}},
-                   .terminal = true,
+                   .tty = ExampleRow::Tty::both,
                    .out = "a.pcx: (1,0) - (319,199)\n"
                           "c.pcx: (2,0) - (319,199)\n"
                           "gone.pcx: cannot be read\n",
@@ -229,6 +282,32 @@ INSTANTIATE_TEST_SUITE_P(
                           "c.pcx: (2,0) - (319,199)\n",
                    .err = "gone.pcx: cannot be read\n",
                    .status = 1},
+        // The errors alone on a terminal: only they show the names escaped.
+        ExampleRow{.name = "ErrorsOnATerminal",
+                   .files = {red_name},
+                   .directories = {title_dir},
+                   .tty = ExampleRow::Tty::errors,
+                   .out = red_name + ": (1,0) - (319,199)\n",
+                   .err = "y\\033]0;owned\\007.pcx: cannot be read\n",
+                   .status = 1},
+        // Bytes at each end of printable ASCII, and backslashes before
+        // digits that are no escape of the tool's.
+        ExampleRow{.name = "PrintableBoundsOnATerminal",
+                   .files = {"e f!~\x7F\x1F\\400\\080\\38.pcx"},
+                   .tty = ExampleRow::Tty::both,
+                   .out = "e f!~\\177\\037\\400\\080\\38.pcx: (1,0) - (319,199)\n"},
+        // A file named like the pattern is no PCX file.
+        ExampleRow{.name = "FileNamedLikeThePattern", .files = {"*.[pP][cC][xX]"}},
+        ExampleRow{.name = "FolderThatCannotBeListed",
+                   .files = {"a.pcx"},
+                   .unlistable = true,
+                   .err = "cannot list the current directory\n",
+                   .status = 1},
+        ExampleRow{.name = "NoZelkabrintOnPath",
+                   .files = {"a.pcx", "b.pcx"},
+                   .no_tool = true,
+                   .err = "zelkabrint is not on PATH\n",
+                   .status = 1},
         ExampleRow{.name = "SameNamesToPipes",
                    .files = {red_name, "caf\xC3\xA9.pcx"},
                    .directories = {title_dir},
@@ -237,6 +316,136 @@ INSTANTIATE_TEST_SUITE_P(
                    .err = title_dir + ": cannot be read\n",
                    .status = 1}),
     example_name);
+
+// The script's escaped() alone, on names its loop never meets: a blank
+// that ends a name shows as the tool shows it, and one inside stays.
+TEST(ManPageEscaped, ABlankThatEndsTheName)
+{
+    if (!posix_host())
+        GTEST_SKIP() << "skipped: needs a POSIX shell, which this host lacks";
+    const std::string script = man_page_example();
+    const std::size_t start = script.find("escaped() {");
+    const std::size_t end = script.find("\n}\n", start);
+    ASSERT_NE(std::string::npos, end) << "no escaped() in the man page's example";
+    const Scratch dir;
+    write_file(dir.file("escaped.sh"), script.substr(start, end + 3 - start) + "escaped \"$1\"\n");
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"image.pcx ", "image.pcx\\040"},
+        {"a b", "a b"},
+        {"  ", " \\040"},
+        {" ", "\\040"},
+    };
+    for (const auto &[name, shown] : cases) {
+        const std::string command = "cd " + quoted(dir.path) +
+                                    " && ulimit -f 8192; timeout -k 5 20 " + "/bin/sh escaped.sh " +
+                                    quoted(name) + " >out 2>err; echo $? >status";
+        ASSERT_EQ(0, std::system(command.c_str()));
+        EXPECT_SAME_TEXT(shown, read_file(dir.file("out"))) << "name: '" << name << "'";
+        EXPECT_SAME_TEXT("", read_file(dir.file("err")));
+        EXPECT_EQ("0\n", read_file(dir.file("status")));
+    }
+}
+
+// The man page's FILES names the places that the packages, install.sh and
+// the README's install lines put the files in.
+namespace {
+
+std::vector<std::string> words_of(const std::string &line)
+{
+    std::vector<std::string> words;
+    std::istringstream in(line);
+    std::string word;
+    while (in >> word)
+        words.push_back(word);
+    return words;
+}
+
+std::string folder_of(const std::string &path)
+{
+    return path.substr(0, path.rfind('/'));
+}
+
+// The word after text in the file, up to a blank or the end of the line.
+std::string word_after(const std::string &file, const std::string &text)
+{
+    const std::string content = read_file(source_dir + "/" + file);
+    const std::size_t at = content.find(text);
+    if (at == std::string::npos)
+        return "(" + file + " has no " + text + ")";
+    const std::size_t start = at + text.size();
+    return content.substr(start, content.find_first_of(" \n", start) - start);
+}
+
+} // namespace
+
+TEST(ManPageFiles, NameThePlacesOfThePackagesAndOfInstallSh)
+{
+    const std::string page = read_file(source_dir + "/src/cli/zelkabrint.1");
+    const std::size_t start = page.find(".Sh FILES\n");
+    ASSERT_NE(std::string::npos, start) << "the man page has no FILES section";
+    std::istringstream section(page.substr(start, page.find("\n.Sh ", start + 1) - start));
+    std::vector<std::string> items; // the .It Pa lines: the packages' places
+    std::vector<std::string> named; // every .Pa
+    std::string line;
+    while (std::getline(section, line)) {
+        const std::vector<std::string> w = words_of(line);
+        if (w.size() >= 3 && w[0] == ".It" && w[1] == "Pa")
+            items.push_back(w[2]);
+        if (w.size() >= 2 && w[0] == ".Pa")
+            named.push_back(w[1]);
+    }
+    named.insert(named.end(), items.begin(), items.end());
+    const auto names = [&named](const std::string &path) {
+        return std::find(named.begin(), named.end(), path) != named.end();
+    };
+
+    // The installed files of the release table: the program, the manual
+    // and the completions, at their .deb places; where the RPM's differs,
+    // its folder is named too.
+    std::istringstream table(read_file(source_dir + "/packaging/release-table"));
+    std::vector<std::string> deb_places;
+    for (int number = 1; std::getline(table, line); ++number) {
+        const std::vector<std::string> w = words_of(line.substr(0, line.find('#')));
+        if (w.size() != 6 || w[0] != "file")
+            continue;
+        if (w[1] != "build:zelkabrint" && w[1] != "build:zelkabrint.1.gz" &&
+            !w[1].starts_with("src/cli/completion/"))
+            continue;
+        SCOPED_TRACE("packaging/release-table:" + std::to_string(number) + ": " + line);
+        deb_places.push_back("/" + w[4]);
+        EXPECT_TRUE(names("/" + w[4])) << "FILES does not name " << w[4];
+        if (w[5] != w[4]) {
+            EXPECT_TRUE(names(folder_of("/" + w[5]))) << "FILES does not name the RPM's folder";
+        }
+    }
+    std::sort(deb_places.begin(), deb_places.end());
+    std::sort(items.begin(), items.end());
+    EXPECT_EQ(deb_places, items) << "FILES lists the .deb's files, and only them";
+
+    // install.sh's places under /usr/local: the .deb's folders there, or
+    // a folder that FILES names.
+    std::istringstream script(read_file(source_dir + "/packaging/install.sh"));
+    int places = 0;
+    while (std::getline(script, line)) {
+        const std::size_t at = line.find(" $prefix/");
+        if (at == std::string::npos || line.find('"') == std::string::npos)
+            continue;
+        ++places;
+        const std::string place =
+            line.substr(at + 9, line.find('"', at) - at - 9); // after "$prefix/"
+        const std::string folder = "/usr/local/" + folder_of(place);
+        const bool as_deb =
+            std::any_of(deb_places.begin(), deb_places.end(), [&](const std::string &p) {
+                return folder_of(p) == "/usr/" + folder_of(place);
+            });
+        EXPECT_TRUE(as_deb || names(folder))
+            << "install.sh's " << place << ": FILES names no " << folder;
+    }
+    EXPECT_EQ(4, places) << "install.sh's places under $prefix, as FILES reads them";
+    // The fish folder of the README's install lines.
+    EXPECT_TRUE(names(word_after("README.md", "install.sh --fish-completions ")));
+    EXPECT_TRUE(names(word_after("README.md", "-DZELKABRINT_FISH_COMPLETIONS_DIR=")));
+}
 
 // The find lines of the README and the man page, run as printed over a
 // stranger's folder: regular PCX files in any case of the extension, and no

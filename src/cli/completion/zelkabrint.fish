@@ -7,6 +7,10 @@ function __zelkabrint_paths
     set -l all
     # Quoted, the typed text is taken literally, however it starts.
     for path in "$typed"*
+        # fish reads a completion per line and a tab as the start of its
+        # description, so a name with either cannot be offered whole.
+        string match -q -r '[\t\n]' -- "$path"
+        and continue
         test -d "$path"
         and set -a all "$path/"
         or set -a all "$path"
