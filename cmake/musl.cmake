@@ -1,32 +1,34 @@
 # The release build: the tool alone, as a static PIE against musl, whose
-# start-up is a fraction of glibc's. ZELKABRINT_MUSL names the target as
-# Debian's musl-dev for that architecture does (x86_64-linux-musl,
-# arm-linux-musleabi, ...), and ZELKABRINT_MUSL_ROOT where its lib/TARGET
-# and include/TARGET are (/usr, or a musl built from source for a target
-# Debian ships none for). Debian's GCC for the same CPU compiles it; the
+# start-up is a fraction of glibc's. Each release preset gives, as
+# packaging/release-table's row of its architecture has them (a test
+# checks that they agree): ZELKABRINT_MUSL, the target as Debian's musl-dev
+# for that architecture names it (x86_64-linux-musl, arm-linux-musleabi,
+# ...); ZELKABRINT_TRIPLET, the GNU triplet of the GCC that compiles it;
+# ZELKABRINT_LINK, gcc or ld, how the static PIE is linked; and, for a
+# target Debian ships no musl for, ZELKABRINT_MUSL_ROOT, where a musl built
+# from source has lib/TARGET and include/TARGET (/usr otherwise). The
 # tool's sources use only the C headers, so musl's headers stand in for the
 # compiler's C library and no C++ library is linked at all.
 #
 #   cmake --preset release | release-arm64 | release-armv6 | ...
-if(NOT ZELKABRINT_MUSL)
-    message(FATAL_ERROR "cmake/musl.cmake needs ZELKABRINT_MUSL, such as x86_64-linux-musl")
+foreach(input ZELKABRINT_MUSL ZELKABRINT_TRIPLET ZELKABRINT_LINK)
+    if(NOT ${input})
+        message(FATAL_ERROR "cmake/musl.cmake needs ${input}, which a release preset gives")
+    endif()
+endforeach()
+if(NOT ZELKABRINT_LINK MATCHES "^(gcc|ld)$")
+    message(FATAL_ERROR "ZELKABRINT_LINK is ${ZELKABRINT_LINK}, not gcc or ld")
 endif()
 if(NOT ZELKABRINT_MUSL_ROOT)
     set(ZELKABRINT_MUSL_ROOT /usr)
 endif()
 # The checks CMake compiles while configuring read this file again.
-list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES ZELKABRINT_MUSL ZELKABRINT_MUSL_ROOT)
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES ZELKABRINT_MUSL ZELKABRINT_MUSL_ROOT
+    ZELKABRINT_TRIPLET ZELKABRINT_LINK)
 
-# Debian names the GNU toolchain of a musl target as the target with gnu
-# for musl, but for i386, whose compiler is i686's; CMake names the CPU as
-# uname -m does.
-string(REGEX MATCH "^[^-]+" zelkabrint_musl_cpu "${ZELKABRINT_MUSL}")
-string(REPLACE "-musl" "-gnu" zelkabrint_gnu "${ZELKABRINT_MUSL}")
-set(zelkabrint_cpu ${zelkabrint_musl_cpu})
-if(zelkabrint_musl_cpu STREQUAL "i386")
-    set(zelkabrint_gnu i686-linux-gnu)
-    set(zelkabrint_cpu i686)
-elseif(zelkabrint_musl_cpu STREQUAL "powerpc64le")
+# CMake names the CPU as uname -m does.
+string(REGEX MATCH "^[^-]+" zelkabrint_cpu "${ZELKABRINT_TRIPLET}")
+if(zelkabrint_cpu STREQUAL "powerpc64le")
     set(zelkabrint_cpu ppc64le)
 endif()
 if(zelkabrint_cpu STREQUAL CMAKE_HOST_SYSTEM_PROCESSOR)
@@ -34,7 +36,7 @@ if(zelkabrint_cpu STREQUAL CMAKE_HOST_SYSTEM_PROCESSOR)
 else()
     set(CMAKE_SYSTEM_NAME Linux)
     set(CMAKE_SYSTEM_PROCESSOR ${zelkabrint_cpu})
-    set(CMAKE_CXX_COMPILER ${zelkabrint_gnu}-g++)
+    set(CMAKE_CXX_COMPILER ${ZELKABRINT_TRIPLET}-g++)
 endif()
 
 set(zelkabrint_musl_lib ${ZELKABRINT_MUSL_ROOT}/lib/${ZELKABRINT_MUSL})
@@ -52,10 +54,10 @@ execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-libgcc-file-name
 set(CMAKE_CXX_FLAGS_INIT "-nostdinc -isystem ${ZELKABRINT_MUSL_ROOT}/include/${ZELKABRINT_MUSL} \
 -isystem ${zelkabrint_gcc_include}")
 
-# GCC's -static-pie names the glibc dynamic loader in a 32-bit ARM or a
-# riscv64 binary, which then crashes; the same options given to the linker
-# itself make a real static PIE there.
-if(zelkabrint_musl_cpu MATCHES "^(arm|riscv64)$")
+# Where GCC's -static-pie names the glibc dynamic loader in the binary,
+# which then crashes (32-bit ARM, riscv64), the same options given to the
+# linker itself make a real static PIE.
+if(ZELKABRINT_LINK STREQUAL "ld")
     set(zelkabrint_static_pie "-Wl,-static,-pie,--no-dynamic-linker,-z,text")
 else()
     set(zelkabrint_static_pie "-static-pie")

@@ -578,8 +578,8 @@ std::vector<Row> charset_rows()
         rows.push_back(odd_name_row(n, "Pipe", utf8_locale, n.name, false));
     }
     std::vector<OddName> hiding = hiding_names;
-    for (const OddName &n : unicode_names())
-        hiding.push_back(n);
+    const std::vector<OddName> more = unicode_names();
+    hiding.insert(hiding.end(), more.begin(), more.end());
     for (const auto &n : hiding) {
         rows.push_back(odd_name_row(n, "Utf8", utf8_locale, n.in_utf8, true));
         rows.push_back(odd_name_row(n, "C", c_locale, n.in_other, true));

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -469,9 +470,8 @@ TEST_F(UnicodeDatabase, TablesAreTheDatabases)
 TEST_F(UnicodeDatabase, VariationSequencesAreTheDatabases)
 {
     std::vector<std::pair<std::uint32_t, std::uint32_t>> listed;
-    for (const auto &pair : sequences)
-        if (pair.first >= 0x80)
-            listed.push_back(pair);
+    std::copy_if(sequences.begin(), sequences.end(), std::back_inserter(listed),
+                 [](const auto &pair) { return pair.first >= 0x80; });
     std::sort(listed.begin(), listed.end());
     int mismatches = 0;
     for (std::uint32_t cp = 0x80; cp < 0x110000; ++cp) {
@@ -777,8 +777,8 @@ TEST(TerminalRule, TagSequencesOfEveryLengthAndTag)
     std::vector<std::uint32_t> candidates;
     for (std::uint32_t tag = 0xE0000; tag <= 0xE007F; ++tag)
         candidates.push_back(tag);
-    for (const std::uint32_t other : {0x41U, 0x9BU, 0xE9U, 0xFE0FU, 0x200DU, 0x1F600U, 0xE0080U})
-        candidates.push_back(other);
+    const std::vector<std::uint32_t> others = {0x41, 0x9B, 0xE9, 0xFE0F, 0x200D, 0x1F600, 0xE0080};
+    candidates.insert(candidates.end(), others.begin(), others.end());
     int mismatches = 0;
     for (std::size_t length = 0; length <= 7; ++length) {
         for (std::size_t at = 0; at < std::max<std::size_t>(length, 1); ++at) {

@@ -141,7 +141,7 @@ bool in_ranges(const CodeRange *ranges, size_t count, unsigned code_point)
 // that differs from font to font.
 bool is_unassigned(unsigned code_point)
 {
-    return in_ranges(unassigned_ranges, unassigned_ranges_count, code_point);
+    return in_ranges(&unassigned_ranges[0], unassigned_ranges_count, code_point);
 }
 
 // A character that a terminal draws as itself: past the C1 controls, and
@@ -323,7 +323,7 @@ bool is_variation_sequence(unsigned base, unsigned selector)
 
 bool is_white_space(unsigned code_point)
 {
-    return in_ranges(white_space_ranges, white_space_ranges_count, code_point);
+    return in_ranges(&white_space_ranges[0], white_space_ranges_count, code_point);
 }
 
 bool is_unassigned_code_point(unsigned code_point)
@@ -333,7 +333,7 @@ bool is_unassigned_code_point(unsigned code_point)
 
 bool is_unified_ideograph(unsigned code_point)
 {
-    return in_ranges(unified_ideograph_ranges, unified_ideograph_ranges_count, code_point);
+    return in_ranges(&unified_ideograph_ranges[0], unified_ideograph_ranges_count, code_point);
 }
 
 bool is_default_ignorable(unsigned code_point)

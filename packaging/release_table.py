@@ -1,0 +1,145 @@
+#!/usr/bin/env python3
+"""The one reader of packaging/release-table and of the project's version,
+for packaging/release, packaging/check-release and CI:
+
+    packaging/release_table.py rows KIND [NAME]   each row of KIND (of NAME)
+    packaging/release_table.py runs NAME          each way the tests run NAME
+    packaging/release_table.py version            the version of CMakeLists.txt
+
+A row prints as its fields apart by blanks, without its kind; "runs" prints
+one line for each way, the emulator's words, or an empty line for none. The
+table and CMakeLists.txt are read from the tree this file is in. A row that
+does not have its kind's fields is an error that names its line; the status
+is then 1.
+"""
+import os
+import re
+import sys
+
+TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+# The fields of each kind of row, in order; a kind whose fields are a list
+# of any length has one name ending in "...".
+FIELDS = {
+    "arch": ["name", "preset", "deb", "rpm", "tests", "triplet", "musl", "musl_from", "elf",
+             "link", "emulator", "cpus"],
+    "packages": ["name", "package..."],
+    "file": ["source", "mode", "tarball", "deb", "rpm"],
+    "system": ["folder..."],
+    "zip": ["source", "mode", "place"],
+}
+
+# What some fields may hold.
+CHOICES = {
+    "musl_from": {"debian", "source"},
+    "link": {"gcc", "ld"},
+}
+
+
+class TableError(Exception):
+    """A row the table's readers cannot take."""
+
+
+class Row(dict):
+    """A row's fields by name, and where it is written."""
+
+    def __init__(self, fields, where):
+        super().__init__(fields)
+        self.where = where
+
+
+def elf_of(row):
+    """An arch row's ELF field, 64/lsb/62, as (EI_CLASS, EI_DATA, e_machine)."""
+    parts = row["elf"].split("/")
+    if len(parts) != 3 or parts[0] not in ("32", "64") or parts[1] not in ("lsb", "msb") \
+            or not parts[2].isdigit():
+        raise TableError(f"{row.where}: ELF {row['elf']} is not CLASS/ORDER/MACHINE, "
+                         "such as 64/lsb/62")
+    return (2 if parts[0] == "64" else 1, 1 if parts[1] == "lsb" else 2, int(parts[2]))
+
+
+def runs_of(row):
+    """An arch row's ways to run its binary, each a list of words ([] directly)."""
+    if row["emulator"] == "-":
+        return [[]]
+    if row["cpus"] == "-":
+        return [[row["emulator"]]]
+    return [[row["emulator"], "-cpu", cpu] for cpu in row["cpus"].split(",")]
+
+
+def read(path=None):
+    """The table's rows by kind, each a Row; raises TableError."""
+    path = path or os.path.join(TOP, "packaging", "release-table")
+    shown = os.path.relpath(path, TOP) if path.startswith(TOP) else path
+    table = {kind: [] for kind in FIELDS}
+    with open(path, encoding="utf-8") as f:
+        for number, line in enumerate(f, 1):
+            words = line.split("#", 1)[0].split()
+            if not words:
+                continue
+            where = f"{shown}:{number}"
+            kind, values = words[0], words[1:]
+            names = FIELDS.get(kind)
+            if names is None:
+                raise TableError(f"{where}: no kind of row {kind}")
+            if names[-1].endswith("..."):
+                fixed = names[:-1]
+                if len(values) < len(fixed) + 1:
+                    raise TableError(f"{where}: a {kind} row needs {' '.join(names).upper()}")
+                fields = dict(zip(fixed, values))
+                fields[names[-1][:-3]] = values[len(fixed):]
+            else:
+                if len(values) != len(names):
+                    raise TableError(f"{where}: a {kind} row has {len(values)} fields; it needs "
+                                     f"{len(names)}: {' '.join(names).upper()}")
+                fields = dict(zip(names, values))
+            for name, allowed in CHOICES.items():
+                if kind == "arch" and fields[name] not in allowed:
+                    raise TableError(f"{where}: {name.upper()} is {fields[name]}, not one of "
+                                     f"{', '.join(sorted(allowed))}")
+            row = Row(fields, where)
+            if kind == "arch":
+                elf_of(row)
+            table[kind].append(row)
+    return table
+
+
+def project_version(top=TOP):
+    """The VERSION of the project() call in CMakeLists.txt."""
+    with open(os.path.join(top, "CMakeLists.txt"), encoding="utf-8") as f:
+        for line in f:
+            m = re.match(r"^ *VERSION ([0-9.]+)$", line)
+            if m:
+                return m.group(1)
+    raise TableError(f"{top}/CMakeLists.txt has no VERSION")
+
+
+def printed(value):
+    return " ".join(value) if isinstance(value, list) else value
+
+
+def main(argv):
+    try:
+        if len(argv) == 1 and argv[0] == "version":
+            print(project_version())
+        elif len(argv) in (2, 3) and argv[0] == "rows" and argv[1] in FIELDS:
+            for row in read()[argv[1]]:
+                if len(argv) == 2 or next(iter(row.values())) == argv[2]:
+                    print(" ".join(printed(v) for v in row.values()))
+        elif len(argv) == 2 and argv[0] == "runs":
+            for row in read()["arch"]:
+                if row["name"] == argv[1]:
+                    for words in runs_of(row):
+                        print(" ".join(words))
+        else:
+            print("usage: packaging/release_table.py rows KIND [NAME] | runs NAME | version",
+                  file=sys.stderr)
+            return 2
+    except TableError as e:
+        print(f"packaging/release_table.py: {e}", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
