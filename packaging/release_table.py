@@ -5,9 +5,13 @@ for packaging/release, packaging/check-release and CI:
     packaging/release_table.py rows KIND [NAME]   each row of KIND (of NAME)
     packaging/release_table.py runs NAME          each way the tests run NAME
     packaging/release_table.py version            the version of CMakeLists.txt
+    packaging/release_table.py hosts              each host preset that tests a row
 
 A row prints as its fields apart by blanks, without its kind; "runs" prints
-one line for each way, the emulator's words, or an empty line for none. The
+one line for each way, the emulator's words, or an empty line for none;
+"hosts" prints each host preset but the default once, with the Debian
+package of its compiler (from CMakePresets.json) and qemu-user where it
+runs under an emulator. The
 table and CMakeLists.txt are read from the tree this file is in. A row that
 does not have its kind's fields is an error that names its line; the status
 is then 1.
@@ -85,12 +89,12 @@ def read(path=None):
             if names[-1].endswith("..."):
                 fixed = names[:-1]
                 if len(values) < len(fixed) + 1:
-                    raise TableError(f"{where}: a {kind} row needs {' '.join(names).upper()}")
+                    raise TableError(f"{where}: this {kind} row needs {' '.join(names).upper()}")
                 fields = dict(zip(fixed, values))
                 fields[names[-1][:-3]] = values[len(fixed):]
             else:
                 if len(values) != len(names):
-                    raise TableError(f"{where}: a {kind} row has {len(values)} fields; it needs "
+                    raise TableError(f"{where}: this {kind} row has {len(values)} fields; it needs "
                                      f"{len(names)}: {' '.join(names).upper()}")
                 fields = dict(zip(names, values))
             for name, allowed in CHOICES.items():
@@ -114,6 +118,27 @@ def project_version(top=TOP):
     raise TableError(f"{top}/CMakeLists.txt has no VERSION")
 
 
+def hosts(table):
+    """Each host preset of the arch rows but default, once, with the Debian
+    packages it needs: its compiler's, and qemu-user for an emulator."""
+    import json
+    with open(os.path.join(TOP, "CMakePresets.json"), encoding="utf-8") as f:
+        presets = {p["name"]: p for p in json.load(f)["configurePresets"]}
+    seen = []
+    for row in table["arch"]:
+        if row["tests"] == "default" or row["tests"] in (h for h, _ in seen):
+            continue
+        cache = presets.get(row["tests"], {}).get("cacheVariables", {})
+        compiler = cache.get("CMAKE_CXX_COMPILER", "")
+        if not compiler.endswith("-g++"):
+            raise TableError(f"{row.where}: host preset {row['tests']} names no TRIPLET-g++")
+        needs = ["g++-" + compiler[:-len("-g++")]]
+        if row["emulator"] != "-":
+            needs.append("qemu-user")
+        seen.append((row["tests"], needs))
+    return seen
+
+
 def printed(value):
     return " ".join(value) if isinstance(value, list) else value
 
@@ -126,13 +151,16 @@ def main(argv):
             for row in read()[argv[1]]:
                 if len(argv) == 2 or next(iter(row.values())) == argv[2]:
                     print(" ".join(printed(v) for v in row.values()))
+        elif argv == ["hosts"]:
+            for name, needs in hosts(read()):
+                print(name, *needs)
         elif len(argv) == 2 and argv[0] == "runs":
             for row in read()["arch"]:
                 if row["name"] == argv[1]:
                     for words in runs_of(row):
                         print(" ".join(words))
         else:
-            print("usage: packaging/release_table.py rows KIND [NAME] | runs NAME | version",
+            print("usage: packaging/release_table.py rows KIND [NAME] | runs NAME | hosts | version",
                   file=sys.stderr)
             return 2
     except TableError as e:

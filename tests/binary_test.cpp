@@ -1,6 +1,6 @@
-// Checks the executable under test from its ELF headers: a binary for this
-// host's machine, a position-independent executable, fully read-only
-// relocations, a stack that is not executable, no run-time dependency on
+// Checks the executable under test from its ELF headers: a binary for the
+// machine of the test itself, a position-independent executable, fully
+// read-only relocations, a stack that is not executable, no run-time dependency on
 // libstdc++, for a static build no program interpreter, and for a shipped
 // binary (one given through ZELKABRINT_EXE) no symbol table and no
 // interpreter.
@@ -20,26 +20,6 @@ namespace {
 
 // The tool is built for the same host as this test, so it has the same
 // word size and byte order.
-// The machine the test programs are built for, which the tool's ELF header
-// must name: a binary for another CPU of the same word size would pass the
-// class check alone.
-#if defined(__x86_64__)
-constexpr unsigned host_machine = EM_X86_64;
-#elif defined(__i386__)
-constexpr unsigned host_machine = EM_386;
-#elif defined(__aarch64__)
-constexpr unsigned host_machine = EM_AARCH64;
-#elif defined(__arm__)
-constexpr unsigned host_machine = EM_ARM;
-#elif defined(__powerpc64__)
-constexpr unsigned host_machine = EM_PPC64;
-#elif defined(__s390x__)
-constexpr unsigned host_machine = EM_S390;
-#elif defined(__riscv) && __riscv_xlen == 64
-constexpr unsigned host_machine = EM_RISCV;
-#else
-constexpr unsigned host_machine = EM_NONE; // a host to add above
-#endif
 constexpr unsigned char host_data =
     __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__ ? ELFDATA2MSB : ELFDATA2LSB;
 
@@ -142,9 +122,13 @@ TEST(ReleaseBinary, IsHardenedPie)
     ASSERT_EQ(0, std::memcmp(elf.header.e_ident, ELFMAG, SELFMAG)) << tool_path() << " is not ELF";
     ASSERT_EQ(host_class, elf.header.e_ident[EI_CLASS]);
     ASSERT_EQ(host_data, elf.header.e_ident[EI_DATA]) << "the byte order is not this host's";
-    ASSERT_NE(EM_NONE, host_machine) << "no ELF machine known for this host: add it to "
-                                        "binary_test.cpp";
-    ASSERT_EQ(host_machine, elf.header.e_machine) << "a binary for another machine";
+    // The machine this test program is built for, from its own header (an
+    // emulator such as qemu-user shows the program it runs as /proc/self/exe):
+    // a binary for another CPU of the same word size would pass the class
+    // check alone.
+    const Elf self = load("/proc/self/exe");
+    ASSERT_EQ(0, std::memcmp(self.header.e_ident, ELFMAG, SELFMAG)) << "cannot read /proc/self/exe";
+    ASSERT_EQ(self.header.e_machine, elf.header.e_machine) << "a binary for another machine";
     EXPECT_EQ(ET_DYN, elf.header.e_type) << "not position-independent";
     EXPECT_NE(0U, elf.dynamic_value(DT_FLAGS_1) & DF_1_PIE) << "not marked PIE";
 

@@ -609,6 +609,7 @@ struct VersionMention {
     // A changelog keeps its history: only its newest entry, the first,
     // names the current version.
     bool newest_only = false;
+    const char *from = ""; // the mentions are searched for after this text
 };
 
 } // namespace
@@ -621,13 +622,17 @@ TEST(Version, EveryCopyAgreesWithTheProject)
         {"src/cli/zelkabrint.1", "Quindarvolestrine Version: ", "\n"},
         {"bench/report.h", "Quindarvolestrine Version: ", "\\n"},
         {"packaging/debian/changelog", "zelkabrint (", "-1)", true},
-        {"packaging/rpm/zelkabrint.rpmbuild.in", ".example> - ", "-1\n", true},
+        // Whoever wrote it, an entry's first line ends "<ADDRESS> - VERSION-1".
+        {"packaging/rpm/zelkabrint.rpmbuild.in", "> - ", "-1\n", true, "\n%changelog\n"},
         {"README.md", "zelkabrint-", "-"},
         {"README.md", "zelkabrint_", "-1_"},
         {"README.md", "Quindarvolestrine Version: ", "\n"},
     };
     for (const VersionMention &m : mentions) {
-        const std::string text = read_file(source_dir + "/" + m.file);
+        const std::string whole = read_file(source_dir + "/" + m.file);
+        const std::size_t from = whole.find(m.from);
+        EXPECT_NE(std::string::npos, from) << m.file << " has no \"" << m.from << '"';
+        const std::string text = from == std::string::npos ? "" : whole.substr(from);
         int found = 0;
         for (std::size_t at = text.find(m.before); at != std::string::npos;
              at = text.find(m.before, at + 1)) {

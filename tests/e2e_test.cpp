@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <source_location>
 #include <string>
 #include <thread>
 #include <vector>
@@ -86,6 +87,9 @@ struct Row {
     std::filesystem::perms mode =
         std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
         std::filesystem::perms::group_read | std::filesystem::perms::others_read;
+    // Where the row is written, for its failures: a generated row's name is
+    // not in the source.
+    std::source_location where = std::source_location::current();
 };
 
 #ifndef _WIN32
@@ -202,7 +206,8 @@ std::string row_name(const testing::TestParamInfo<Row> &info)
     return checked_row_name(info.param.name);
 }
 
-Row file_row(std::string name, const std::string &file, Bytes bytes, const Values &v)
+Row file_row(std::string name, const std::string &file, Bytes bytes, const Values &v,
+             std::source_location where = std::source_location::current())
 {
     Row r;
     r.name = std::move(name);
@@ -211,13 +216,15 @@ Row file_row(std::string name, const std::string &file, Bytes bytes, const Value
     r.path = file;
     r.bytes = std::move(bytes);
     r.out = banner + report(file, v);
+    r.where = where;
     return r;
 }
 
-Row prefix_row(std::size_t length, const Values &v)
+Row prefix_row(std::size_t length, const Values &v,
+               std::source_location where = std::source_location::current())
 {
     return file_row("Length" + std::to_string(length), "short.pcx",
-                    distinct_header().substr(0, length), v);
+                    distinct_header().substr(0, length), v, where);
 }
 
 } // namespace
@@ -227,7 +234,10 @@ Row prefix_row(std::size_t length, const Values &v)
 class Tool : public testing::TestWithParam<Row> {};
 TEST_P(Tool, Run)
 {
-    run_row(GetParam());
+    const Row &row = GetParam();
+    const testing::ScopedTrace trace(row.where.file_name(), static_cast<int>(row.where.line()),
+                                     "the row " + row.name + " is written here");
+    run_row(row);
 }
 
 // The report, first: a broken build shows here before anywhere else.
@@ -378,6 +388,7 @@ struct OddName {
     std::string name;
     std::string in_utf8;
     std::string in_other;
+    std::source_location where = std::source_location::current();
 };
 
 const std::vector<OddName> odd_names = {
@@ -458,9 +469,10 @@ std::string shown_in_8_bits(const std::string &name)
 // The code points as UTF-8, and as the terminal must get them: the
 // characters marked false escaped byte by byte.
 OddName unicode_name(const std::string &id,
-                     std::initializer_list<std::pair<std::string, bool>> pieces)
+                     std::initializer_list<std::pair<std::string, bool>> pieces,
+                     std::source_location where = std::source_location::current())
 {
-    OddName n{id, "", "", ""};
+    OddName n{id, "", "", "", where};
     for (const auto &[bytes, shown] : pieces) {
         n.name += bytes;
         n.in_utf8 += shown ? bytes : octal_escaped(bytes);
@@ -563,7 +575,7 @@ struct Order {
 Row odd_name_row(const OddName &n, const std::string &id, const std::vector<std::string> &env,
                  const std::string &shown, bool terminal)
 {
-    Row r = file_row(n.id + "_" + id, n.name, distinct_header(), distinct);
+    Row r = file_row(n.id + "_" + id, n.name, distinct_header(), distinct, n.where);
     r.out = banner + report(shown, distinct);
     return terminal_row(r, terminal, env);
 }
@@ -706,7 +718,8 @@ INSTANTIATE_TEST_SUITE_P(
 // regular file.
 namespace {
 
-Row stream_row(std::string name, Input input, Bytes bytes, const Values &v)
+Row stream_row(std::string name, Input input, Bytes bytes, const Values &v,
+               std::source_location where = std::source_location::current())
 {
     const std::string path = input == Input::fifo ? "header.fifo" : "/dev/stdin";
     Row r;
@@ -717,6 +730,7 @@ Row stream_row(std::string name, Input input, Bytes bytes, const Values &v)
     r.bytes = std::move(bytes);
     r.out = banner + report(path, v);
     r.posix_only = true;
+    r.where = where;
     return r;
 }
 
@@ -797,7 +811,8 @@ TEST(StreamRest, FifoKeepsEveryByteAfterOffset74)
 // Output that cannot be written is a failure, whatever was printed before.
 namespace {
 
-Row unwritable_row(std::string name, Stdout output, std::vector<std::string> args, std::string err)
+Row unwritable_row(std::string name, Stdout output, std::vector<std::string> args, std::string err,
+                   std::source_location where = std::source_location::current())
 {
     Row r;
     r.name = std::move(name);
@@ -809,6 +824,7 @@ Row unwritable_row(std::string name, Stdout output, std::vector<std::string> arg
     r.err = std::move(err);
     r.output = output;
     r.posix_only = true;
+    r.where = where;
     return r;
 }
 
@@ -1008,9 +1024,10 @@ TEST(HungUpTerminal, WriteErrorNamesItsReason)
 // As root every file is readable, so these run the tool as nobody.
 namespace {
 
-Row permission_row(std::string name, std::filesystem::perms mode, int status, std::string out)
+Row permission_row(std::string name, std::filesystem::perms mode, int status, std::string out,
+                   std::source_location where = std::source_location::current())
 {
-    Row r = file_row(std::move(name), "image.pcx", distinct_header(), distinct);
+    Row r = file_row(std::move(name), "image.pcx", distinct_header(), distinct, where);
     r.mode = mode;
     r.status = status;
     if (!out.empty())

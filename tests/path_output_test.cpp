@@ -354,7 +354,7 @@ std::vector<bool> database_set(const std::string &file, const std::string &value
     std::string line;
     while (std::getline(in, line)) {
         set.resize(0x110000);
-        line = line.substr(0, line.find('#'));
+        line.resize(std::min(line.find('#'), line.size()));
         const std::size_t semi = line.find(';');
         if (semi == std::string::npos)
             continue;
@@ -386,7 +386,7 @@ std::vector<std::pair<std::uint32_t, std::uint32_t>> database_sequences()
             return {};
         std::string line;
         while (std::getline(in, line)) {
-            line = line.substr(0, line.find(';'));
+            line.resize(std::min(line.find(';'), line.size()));
             const std::size_t space = line.find(' ');
             if (line.empty() || line[0] == '#' || space == std::string::npos)
                 continue;
