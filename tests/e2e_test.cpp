@@ -4,10 +4,10 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <source_location>
 #include <string>
 #include <thread>
 #include <vector>
+#include <version>
 
 #include "expect.hpp"
 #include "run_tool.hpp"
@@ -16,6 +16,30 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
+
+// Where a row is written: std::source_location where the library has it,
+// else the builtins, which Clang gives the place of an aggregate's
+// initialization as GCC's std::source_location does.
+#ifdef __cpp_lib_source_location
+#include <source_location>
+using Where = std::source_location;
+#define ROW_WHERE std::source_location::current() /* NOLINT(cppcoreguidelines-macro-usage) */
+#else
+struct Where {
+    const char *file;
+    unsigned number;
+    [[nodiscard]] const char *file_name() const
+    {
+        return file;
+    }
+    [[nodiscard]] unsigned line() const
+    {
+        return number;
+    }
+};
+#define ROW_WHERE /* NOLINT(cppcoreguidelines-macro-usage) */                                      \
+    (Where{__builtin_FILE(), static_cast<unsigned>(__builtin_LINE())})
 #endif
 
 namespace {
@@ -89,7 +113,7 @@ struct Row {
         std::filesystem::perms::group_read | std::filesystem::perms::others_read;
     // Where the row is written, for its failures: a generated row's name is
     // not in the source.
-    std::source_location where = std::source_location::current();
+    Where where = ROW_WHERE;
 };
 
 #ifndef _WIN32
@@ -207,7 +231,7 @@ std::string row_name(const testing::TestParamInfo<Row> &info)
 }
 
 Row file_row(std::string name, const std::string &file, Bytes bytes, const Values &v,
-             std::source_location where = std::source_location::current())
+             Where where = ROW_WHERE)
 {
     Row r;
     r.name = std::move(name);
@@ -220,8 +244,7 @@ Row file_row(std::string name, const std::string &file, Bytes bytes, const Value
     return r;
 }
 
-Row prefix_row(std::size_t length, const Values &v,
-               std::source_location where = std::source_location::current())
+Row prefix_row(std::size_t length, const Values &v, Where where = ROW_WHERE)
 {
     return file_row("Length" + std::to_string(length), "short.pcx",
                     distinct_header().substr(0, length), v, where);
@@ -388,7 +411,7 @@ struct OddName {
     std::string name;
     std::string in_utf8;
     std::string in_other;
-    std::source_location where = std::source_location::current();
+    Where where = ROW_WHERE;
 };
 
 const std::vector<OddName> odd_names = {
@@ -470,7 +493,7 @@ std::string shown_in_8_bits(const std::string &name)
 // characters marked false escaped byte by byte.
 OddName unicode_name(const std::string &id,
                      std::initializer_list<std::pair<std::string, bool>> pieces,
-                     std::source_location where = std::source_location::current())
+                     Where where = ROW_WHERE)
 {
     OddName n{id, "", "", "", where};
     for (const auto &[bytes, shown] : pieces) {
@@ -718,8 +741,7 @@ INSTANTIATE_TEST_SUITE_P(
 // regular file.
 namespace {
 
-Row stream_row(std::string name, Input input, Bytes bytes, const Values &v,
-               std::source_location where = std::source_location::current())
+Row stream_row(std::string name, Input input, Bytes bytes, const Values &v, Where where = ROW_WHERE)
 {
     const std::string path = input == Input::fifo ? "header.fifo" : "/dev/stdin";
     Row r;
@@ -812,7 +834,7 @@ TEST(StreamRest, FifoKeepsEveryByteAfterOffset74)
 namespace {
 
 Row unwritable_row(std::string name, Stdout output, std::vector<std::string> args, std::string err,
-                   std::source_location where = std::source_location::current())
+                   Where where = ROW_WHERE)
 {
     Row r;
     r.name = std::move(name);
@@ -1025,7 +1047,7 @@ TEST(HungUpTerminal, WriteErrorNamesItsReason)
 namespace {
 
 Row permission_row(std::string name, std::filesystem::perms mode, int status, std::string out,
-                   std::source_location where = std::source_location::current())
+                   Where where = ROW_WHERE)
 {
     Row r = file_row(std::move(name), "image.pcx", distinct_header(), distinct, where);
     r.mode = mode;
