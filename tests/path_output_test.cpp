@@ -469,15 +469,18 @@ TEST_F(UnicodeDatabase, TablesAreTheDatabases)
 // database lists the sequence.
 TEST_F(UnicodeDatabase, VariationSequencesAreTheDatabases)
 {
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> listed;
-    std::copy_if(sequences.begin(), sequences.end(), std::back_inserter(listed),
-                 [](const auto &pair) { return pair.first >= 0x80; });
-    std::sort(listed.begin(), listed.end());
+    // For each code point, a bit for each selector the database lists it with.
+    std::vector<std::uint32_t> listed(0x110000);
+    for (const auto &[base, selector] : sequences) {
+        const auto at = std::find(short_selectors.begin(), short_selectors.end(), selector);
+        if (base >= 0x80 && at != short_selectors.end())
+            listed[base] |= 1U << static_cast<unsigned>(at - short_selectors.begin());
+    }
     int mismatches = 0;
     for (std::uint32_t cp = 0x80; cp < 0x110000; ++cp) {
-        for (const std::uint32_t selector : short_selectors) {
-            const bool want =
-                std::binary_search(listed.begin(), listed.end(), std::make_pair(cp, selector));
+        for (std::size_t i = 0; i < short_selectors.size(); ++i) {
+            const std::uint32_t selector = short_selectors[i];
+            const bool want = (listed[cp] >> i & 1U) != 0;
             if (is_variation_sequence(cp, selector) != want && ++mismatches <= 10)
                 ADD_FAILURE() << "U+" << std::hex << cp << " U+" << selector << " is "
                               << (want ? "" : "not ") << "a variation sequence in the database";
