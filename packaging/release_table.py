@@ -16,6 +16,7 @@ table and CMakeLists.txt are read from the tree this file is in. A row that
 does not have its kind's fields is an error that names its line; the status
 is then 1.
 """
+import json
 import os
 import re
 import sys
@@ -121,7 +122,6 @@ def project_version(top=TOP):
 def hosts(table):
     """Each host preset of the arch rows but default, once, with the Debian
     packages it needs: its compiler's, and qemu-user for an emulator."""
-    import json
     with open(os.path.join(TOP, "CMakePresets.json"), encoding="utf-8") as f:
         presets = {p["name"]: p for p in json.load(f)["configurePresets"]}
     seen = []

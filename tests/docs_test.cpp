@@ -350,16 +350,6 @@ TEST(ManPageEscaped, ABlankThatEndsTheName)
 // the README's install lines put the files in.
 namespace {
 
-std::vector<std::string> words_of(const std::string &line)
-{
-    std::vector<std::string> words;
-    std::istringstream in(line);
-    std::string word;
-    while (in >> word)
-        words.push_back(word);
-    return words;
-}
-
 std::string folder_of(const std::string &path)
 {
     return path.substr(0, path.rfind('/'));

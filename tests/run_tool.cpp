@@ -52,6 +52,11 @@ constexpr std::size_t most_output = std::size_t{16} << 20U;
 
 namespace {
 
+std::string ran_too_long()
+{
+    return "the tool ran past " + std::to_string(run_seconds) + " s and was killed";
+}
+
 #ifndef _WIN32
 bool is_executable_file(const std::string &path)
 {
@@ -124,14 +129,19 @@ std::vector<std::string> tool_runner()
     const char *given = std::getenv("ZELKABRINT_EMULATOR");
     if (given == nullptr || *given == '\0')
         return tool_emulator();
+    return words_of(given);
+}
+#endif
+
+std::vector<std::string> words_of(const std::string &text)
+{
     std::vector<std::string> words;
-    std::istringstream text(given);
+    std::istringstream in(text);
     std::string word;
-    while (text >> word)
+    while (in >> word)
         words.push_back(word);
     return words;
 }
-#endif
 
 std::string quoted(const std::string &word)
 {
@@ -361,7 +371,7 @@ ToolRun run_tool(const Launch &launch)
     if (WaitForSingleObject(pi.hProcess, run_seconds * 1000) == WAIT_TIMEOUT) {
         TerminateProcess(pi.hProcess, 1);
         WaitForSingleObject(pi.hProcess, INFINITE);
-        run.failure = "the tool ran past " + std::to_string(run_seconds) + " s and was killed";
+        run.failure = ran_too_long();
     }
     DWORD code = 0;
     GetExitCodeProcess(pi.hProcess, &code);
@@ -799,7 +809,7 @@ ToolRun run_tool(const Launch &launch)
         waitpid(pid, &wstatus, 0);
     record_exit(wstatus, run);
     if (killed)
-        run.failure = "the tool ran past " + std::to_string(run_seconds) + " s and was killed";
+        run.failure = ran_too_long();
     if (too_much)
         run.failure = "the tool wrote more than " + std::to_string(most_output >> 20U) +
                       " MiB to the terminal and was killed";

@@ -69,6 +69,9 @@ std::string run_batch(const std::vector<std::string> &args, const std::string &d
                       int parallel, std::string &failure);
 #endif
 
+// The words of text, apart by blanks.
+std::vector<std::string> words_of(const std::string &text);
+
 // word as one word of a POSIX shell command, in single quotes.
 std::string quoted(const std::string &word);
 

@@ -102,34 +102,35 @@ bool reorders_or_breaks(unsigned code_point)
            (code_point >= 0x2066 && code_point <= 0x2069);
 }
 
-struct Range {
-    unsigned first;
-    unsigned last;
-};
-
 // Default_Ignorable_Code_Point in the Unicode Character Database
 // (DerivedCoreProperties.txt, Unicode 15.0), adjacent ranges merged. A
 // terminal draws none of them, so each can hide in a name or make two names
 // look the same (UTS #39, TR #36); the test suite checks the table against
 // the database file.
 // NOLINTNEXTLINE(cppcoreguidelines-avoid-c-arrays): the C headers are all the release build has
-constexpr Range default_ignorables[] = {
+constexpr CodeRange default_ignorables[] = {
     {0x00AD, 0x00AD},   {0x034F, 0x034F},   {0x061C, 0x061C}, {0x115F, 0x1160}, {0x17B4, 0x17B5},
     {0x180B, 0x180F},   {0x200B, 0x200F},   {0x202A, 0x202E}, {0x2060, 0x206F}, {0x3164, 0x3164},
     {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},   {0xFFA0, 0xFFA0}, {0xFFF0, 0xFFF8}, {0x1BCA0, 0x1BCA3},
     {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
 };
+constexpr size_t default_ignorables_count =
+    sizeof default_ignorables / sizeof default_ignorables[0];
 
-// Whether code_point is in one of count sorted, disjoint ranges.
-bool in_ranges(const CodeRange *ranges, size_t count, unsigned code_point)
+// Whether a binary search of count sorted entries finds one that matches:
+// order(entry) is negative where what is sought comes before the entry,
+// positive where it comes after, and zero where the entry matches.
+template <typename Entry, typename Order>
+bool found(const Entry *entries, size_t count, Order order)
 {
     size_t low = 0;
     size_t high = count;
     while (low < high) {
         const size_t middle = low + (high - low) / 2;
-        if (code_point < ranges[middle].first)
+        const int side = order(entries[middle]);
+        if (side < 0)
             high = middle;
-        else if (code_point > ranges[middle].last)
+        else if (side > 0)
             low = middle + 1;
         else
             return true;
@@ -137,11 +138,12 @@ bool in_ranges(const CodeRange *ranges, size_t count, unsigned code_point)
     return false;
 }
 
-// Unassigned code points and noncharacters draw as nothing, or as a box
-// that differs from font to font.
-bool is_unassigned(unsigned code_point)
+// Whether code_point is in one of count sorted, disjoint ranges.
+bool in_ranges(const CodeRange *ranges, size_t count, unsigned code_point)
 {
-    return in_ranges(&unassigned_ranges[0], unassigned_ranges_count, code_point);
+    return found(ranges, count, [code_point](const CodeRange &r) {
+        return code_point < r.first ? -1 : code_point > r.last ? 1 : 0;
+    });
 }
 
 // A character that a terminal draws as itself: past the C1 controls, and
@@ -149,7 +151,7 @@ bool is_unassigned(unsigned code_point)
 bool draws(unsigned code_point)
 {
     return code_point >= 0xA0 && !reorders_or_breaks(code_point) &&
-           !is_default_ignorable(code_point) && !is_unassigned(code_point);
+           !is_default_ignorable(code_point) && !is_unassigned_code_point(code_point);
 }
 
 // The zero-width non-joiner and joiner: Persian and Indic names and emoji
@@ -307,18 +309,9 @@ bool is_variation_sequence(unsigned base, unsigned selector)
     if (index == variation_sequence_selectors_count)
         return false;
     const unsigned key = base << 5U | static_cast<unsigned>(index);
-    size_t low = 0;
-    size_t high = variation_sequences_count;
-    while (low < high) {
-        const size_t middle = low + (high - low) / 2;
-        if (key < variation_sequences[middle])
-            high = middle;
-        else if (key > variation_sequences[middle])
-            low = middle + 1;
-        else
-            return true;
-    }
-    return false;
+    return found(&variation_sequences[0], variation_sequences_count, [key](unsigned entry) {
+        return key < entry ? -1 : key > entry ? 1 : 0;
+    });
 }
 
 bool is_white_space(unsigned code_point)
@@ -326,9 +319,11 @@ bool is_white_space(unsigned code_point)
     return in_ranges(&white_space_ranges[0], white_space_ranges_count, code_point);
 }
 
+// Unassigned code points and noncharacters draw as nothing, or as a box
+// that differs from font to font.
 bool is_unassigned_code_point(unsigned code_point)
 {
-    return is_unassigned(code_point);
+    return in_ranges(&unassigned_ranges[0], unassigned_ranges_count, code_point);
 }
 
 bool is_unified_ideograph(unsigned code_point)
@@ -338,13 +333,7 @@ bool is_unified_ideograph(unsigned code_point)
 
 bool is_default_ignorable(unsigned code_point)
 {
-    // No <algorithm>: the release build has the C headers alone.
-    // NOLINTNEXTLINE(readability-use-anyofallof)
-    for (const Range &r : default_ignorables)
-        // cppcheck-suppress useStlAlgorithm
-        if (code_point >= r.first && code_point <= r.last)
-            return true;
-    return false;
+    return in_ranges(&default_ignorables[0], default_ignorables_count, code_point);
 }
 
 size_t shown_length(const unsigned char *s, unsigned &before, bool utf8)
@@ -365,7 +354,8 @@ size_t shown_length(const unsigned char *s, unsigned &before, bool utf8)
     unsigned code_point = 0;
     const size_t n = utf8 ? decode(s, code_point) : 0;
     // U+0080 to U+009F are the C1 controls, which terminals obey.
-    if (n == 0 || code_point < 0xA0 || reorders_or_breaks(code_point) || is_unassigned(code_point))
+    if (n == 0 || code_point < 0xA0 || reorders_or_breaks(code_point) ||
+        is_unassigned_code_point(code_point))
         return 0;
     if (code_point == black_flag) {
         const size_t tags = tag_sequence_end(s + n);

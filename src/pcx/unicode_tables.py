@@ -13,19 +13,24 @@ import re
 import sys
 
 
-def ranges_of(path, value):
-    """The merged ranges of the code points a UCD file gives VALUE."""
-    points = []
+def data_lines(path):
+    """Each line of a UCD file that holds data, its comment left out."""
     with open(path, encoding="utf-8") as f:
         for line in f:
             line = line.split("#", 1)[0].strip()
-            if not line:
-                continue
-            field, prop = [x.strip() for x in line.split(";")[:2]]
-            if prop != value:
-                continue
-            first, _, last = field.partition("..")
-            points.append((int(first, 16), int(last or first, 16)))
+            if line:
+                yield line
+
+
+def ranges_of(path, value):
+    """The merged ranges of the code points a UCD file gives VALUE."""
+    points = []
+    for line in data_lines(path):
+        field, prop = [x.strip() for x in line.split(";")[:2]]
+        if prop != value:
+            continue
+        first, _, last = field.partition("..")
+        points.append((int(first, 16), int(last or first, 16)))
     points.sort()
     merged = []
     for first, last in points:
@@ -44,14 +49,10 @@ SELECTORS = [0xFE00 + i for i in range(16)] + [0x180B, 0x180C, 0x180D, 0x180F]
 
 def sequences(path):
     pairs = []
-    with open(path, encoding="utf-8") as f:
-        for line in f:
-            line = line.split("#", 1)[0].strip()
-            if not line:
-                continue
-            base, selector = [int(x, 16) for x in line.split(";")[0].split()]
-            if base >= 0x80:
-                pairs.append((base, selector))
+    for line in data_lines(path):
+        base, selector = [int(x, 16) for x in line.split(";")[0].split()]
+        if base >= 0x80:
+            pairs.append((base, selector))
     return pairs
 
 
