@@ -17,6 +17,7 @@
 
 #include "expect.hpp"
 #include "run_tool.hpp"
+#include "unicode_tables.hpp"
 
 namespace {
 
@@ -642,5 +643,38 @@ TEST(Version, EveryCopyAgreesWithTheProject)
                 break;
         }
         EXPECT_GT(found, 0) << m.file << " no longer names the version after \"" << m.before << '"';
+    }
+}
+
+// Where the documents name the Unicode version of the terminal rule's
+// tables, they name theirs (unicode_tables_version, which the generator
+// writes), as major.minor or whole.
+TEST(UnicodeVersion, EveryMentionIsTheTables)
+{
+    const std::string version = unicode_tables_version;
+    const std::string major_minor = version.substr(0, version.rfind('.'));
+    for (const char *file : {"src/cli/zelkabrint.1", "README.md", "HACKING.md"}) {
+        const std::string text = read_file(source_dir + "/" + file);
+        int found = 0;
+        const std::string before = "Unicode ";
+        for (std::size_t at = text.find(before); at != std::string::npos;
+             at = text.find(before, at + 1)) {
+            const std::size_t start = at + before.size();
+            std::size_t end = start;
+            while (end < text.size() &&
+                   (std::isdigit(static_cast<unsigned char>(text[end])) != 0 || text[end] == '.'))
+                ++end;
+            // A sentence's full stop after the number is not part of it.
+            while (end > start && text[end - 1] == '.')
+                --end;
+            if (end == start)
+                continue;
+            ++found;
+            const std::string named = text.substr(start, end - start);
+            EXPECT_TRUE(named == major_minor || named == version)
+                << file << " names Unicode " << named << ", but the tables are of Unicode "
+                << version;
+        }
+        EXPECT_GT(found, 0) << file << " no longer names the Unicode version of the tables";
     }
 }

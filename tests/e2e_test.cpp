@@ -530,10 +530,29 @@ std::vector<OddName> unicode_names()
         unicode_name(
             "FlagWithTextInTags",
             {{flag, true}, {tags("this is hidden text"), false}, {cancel, false}, {".pcx", true}}),
-        unicode_name("FlagOfCalifornia", {{flag + tags("usca") + cancel, true}, {".pcx", true}}),
-        // The first and last tag letters and digits.
+        // Only the flags Unicode recommends draw; before other tags the
+        // black flag draws alone, and the tags would hide their text.
+        unicode_name("FlagOfCalifornia",
+                     {{flag, true}, {tags("usca") + cancel, false}, {".pcx", true}}),
+        unicode_name("FlagOfScotland", {{flag + tags("gbsct") + cancel, true}, {".pcx", true}}),
         unicode_name("FlagOfFirstAndLastTags",
-                     {{flag + tags("az09") + cancel, true}, {".pcx", true}}),
+                     {{flag, true}, {tags("az09") + cancel, false}, {".pcx", true}}),
+        // Assigned since Unicode 15.0: a CJK ideograph of extension J, a
+        // Garay letter, the Saudi riyal sign.
+        unicode_name("IdeographOfExtensionJ", {{u(0x2EBF0) + ".pcx", true}}),
+        unicode_name("GarayLetter", {{u(0x10D50) + ".pcx", true}}),
+        unicode_name("SaudiRiyalSign", {{"price" + u(0x20C1) + ".pcx", true}}),
+        unicode_name("UnassignedInPlane2", {{"image", true}, {u(0x2FFFE), false}, {".pcx", true}}),
+        unicode_name("UnassignedTag", {{"image", true}, {u(0xE0080), false}, {".pcx", true}}),
+        // Format characters that draw nothing, and one that draws.
+        unicode_name("InterlinearAnnotation",
+                     {{"inv", true}, {u(0xFFF9), false}, {"oice.pcx", true}}),
+        unicode_name("EgyptianFormatControl",
+                     {{u(0x13000), true}, {u(0x13430), false}, {u(0x13001) + ".pcx", true}}),
+        unicode_name("ArabicNumberSign", {{u(0x600) + "12.pcx", true}}),
+        unicode_name("JoinerBeforeTrailingNoBreakSpace",
+                     {{"caf" + u(0xE9), true}, {zwj + u(0xA0), false}}),
+        unicode_name("TrailingBrailleBlank", {{"image.pcx", true}, {u(0x2800), false}}),
         unicode_name("FlagOfTwoTags", {{flag, true}, {tags("gb") + cancel, false}, {".pcx", true}}),
         unicode_name("FlagOfSevenTags",
                      {{flag, true}, {tags("gbabcde") + cancel, false}, {".pcx", true}}),

@@ -11,22 +11,54 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "expect.hpp"
 #include "path_output.hpp"
 #include "run_tool.hpp"
+#include "unicode_tables.hpp"
 
 namespace {
 
 bool in_list(std::uint32_t cp, const std::vector<std::uint32_t> &list)
 {
     return std::find(list.begin(), list.end(), cp) != list.end();
+}
+
+// The tags that stand for the ASCII text.
+std::string tags_of(const std::string &text)
+{
+    std::string s;
+    for (const char c : text)
+        s += utf8_of(0xE0000 + static_cast<unsigned char>(c));
+    return s;
+}
+
+// A black flag with the tags that spell the ASCII text, ended by the cancel
+// tag.
+std::string flag_of(const std::string &text)
+{
+    std::string s = utf8_of(0x1F3F4);
+    s += tags_of(text);
+    s += utf8_of(0xE007F);
+    return s;
+}
+
+// The emoji tag sequences Unicode recommends (RGI), as the text their tags
+// spell: the flags of England, Scotland and Wales. Only these draw as a
+// flag; the database tests check the list.
+const std::vector<std::string> recommended_flags = {"gbeng", "gbsct", "gbwls"};
+
+bool in_list_of_strings(const std::string &text, const std::vector<std::string> &list)
+{
+    return std::find(list.begin(), list.end(), text) != list.end();
 }
 
 // The variation selectors: emoji or text style, ideograph variants, the
@@ -73,40 +105,43 @@ const std::vector<std::uint32_t> obeyed = {0x061C, 0x200E, 0x200F, 0x2028, 0x202
 bool drawn(std::uint32_t cp)
 {
     return cp >= 0xA0 && !in_list(cp, obeyed) && !is_default_ignorable(cp) &&
-           !is_unassigned_code_point(cp);
+           !is_format_character(cp) && !is_unassigned_code_point(cp);
 }
 
-// The length of a subdivision flag's tags and their cancel tag at s: two
-// tag letters, then one to four tag letters or digits; else 0.
+// The length of a recommended flag's tags and their cancel tag at s; else 0.
 std::size_t flag_tags(const unsigned char *s)
 {
     std::size_t at = 0;
     std::size_t n = 0;
     std::uint32_t tag = 0;
-    std::vector<std::uint32_t> tags;
+    std::string text;
     while ((n = decoded(s + at, tag)) != 0 && tag != 0xE007F) {
-        tags.push_back(tag);
+        if (tag < 0xE0020 || tag > 0xE007E)
+            return 0;
+        text += static_cast<char>(tag - 0xE0000);
         at += n;
     }
-    if (n == 0 || tags.size() < 3 || tags.size() > 6)
+    if (n == 0 || !in_list_of_strings(text, recommended_flags))
         return 0;
-    for (std::size_t i = 0; i < tags.size(); ++i) {
-        const bool letter = tags[i] >= 0xE0061 && tags[i] <= 0xE007A;
-        const bool digit = tags[i] >= 0xE0030 && tags[i] <= 0xE0039;
-        if (!letter && (i < 2 || !digit))
-            return 0;
-    }
     return at + n;
+}
+
+// Whether the character cp, of length bytes at s, is a blank that ends the
+// name: White_Space, or the braille pattern blank.
+bool blank_at_end(const unsigned char *s, std::size_t length, std::uint32_t cp)
+{
+    return s[length] == 0 && (is_white_space(cp) || cp == 0x2800);
 }
 
 // The terminal rule as its description states it, one character at a time:
 // in UTF-8, overlong forms, surrogates, values past U+10FFFF, C0, DEL, C1,
-// the characters that reorder or break a line, unassigned code points and
-// the default-ignorable ones are escaped, but for a joiner between two
-// drawn characters past ASCII, a variation selector after a base the
-// database gives it or in a keycap, and a subdivision flag's tags. A
-// backslash before three octal digits up to 377, and a blank that ends the
-// name, are escaped in any locale.
+// the characters that reorder or break a line, unassigned code points, the
+// format characters but the Prepended_Concatenation_Marks, and the
+// default-ignorable ones are escaped, but for a joiner between two drawn
+// characters past ASCII of which the second is shown, a variation selector
+// after a base the database gives it or in a keycap, and the tags of a
+// recommended flag. A backslash before three octal digits up to 377, and a
+// blank that ends the name, are escaped in any locale.
 std::size_t expected_length(const unsigned char *s, std::uint32_t &before, bool utf8)
 {
     const std::uint32_t previous = before;
@@ -131,23 +166,25 @@ std::size_t expected_length(const unsigned char *s, std::uint32_t &before, bool 
             return length + tags;
         }
     }
-    if (s[length] == 0 && is_white_space(cp))
+    if (blank_at_end(s, length, cp))
         return 0;
     std::uint32_t next = 0;
-    const bool next_drawn = decoded(s + length, next) != 0 && drawn(next);
+    const std::size_t next_length = decoded(s + length, next);
+    const bool next_shown =
+        next_length != 0 && drawn(next) && !blank_at_end(s + length, next_length, next);
     if (cp == 0x200C || cp == 0x200D) {
-        if (!(drawn(previous) || variation_selector(previous)) || !next_drawn)
+        if (!(drawn(previous) || variation_selector(previous)) || !next_shown)
             return 0;
     } else if (variation_selector(cp)) {
         const bool ideographic = cp >= 0xE0100;
         const bool keycap =
             cp == 0xFE0F &&
             ((previous >= '0' && previous <= '9') || previous == '#' || previous == '*') &&
-            decoded(s + length, next) != 0 && next == 0x20E3;
+            next_length != 0 && next == 0x20E3;
         const bool listed = previous >= 0x80 && is_variation_sequence(previous, cp);
         if (ideographic ? !is_unified_ideograph(previous) : !(listed || keycap))
             return 0;
-    } else if (is_default_ignorable(cp)) {
+    } else if (is_default_ignorable(cp) || is_format_character(cp)) {
         return 0;
     }
     before = cp;
@@ -344,12 +381,11 @@ std::string unescaped(const std::string &text)
     return out;
 }
 
-// The code points that the Unicode Character Database file FILE (under
-// its folder) gives the value VALUE in its second field, or none where the
-// file is missing.
-std::vector<bool> database_set(const std::string &file, const std::string &value)
+// The code points that a Unicode Character Database file gives the value
+// VALUE in its second field, or none where the file is missing.
+std::vector<bool> database_set(const std::string &path, const std::string &value)
 {
-    std::ifstream in(ZELKABRINT_UCD_DIR "/" + file);
+    std::ifstream in(path);
     std::vector<bool> set;
     std::string line;
     while (std::getline(in, line)) {
@@ -377,11 +413,11 @@ std::vector<bool> database_set(const std::string &file, const std::string &value
 
 // The variation sequences of the database's two files, as base and
 // selector, or none where a file is missing.
-std::vector<std::pair<std::uint32_t, std::uint32_t>> database_sequences()
+std::vector<std::pair<std::uint32_t, std::uint32_t>> database_sequences(const std::string &folder)
 {
     std::vector<std::pair<std::uint32_t, std::uint32_t>> pairs;
     for (const char *file : {"/StandardizedVariants.txt", "/emoji/emoji-variation-sequences.txt"}) {
-        std::ifstream in(std::string(ZELKABRINT_UCD_DIR) + file);
+        std::ifstream in(folder + file);
         if (!in)
             return {};
         std::string line;
@@ -398,11 +434,109 @@ std::vector<std::pair<std::uint32_t, std::uint32_t>> database_sequences()
     return pairs;
 }
 
+// The tags of each RGI emoji tag sequence of emoji-sequences.txt, as the
+// ASCII text they stand for, and with the flag they follow; none where the
+// file is missing.
+std::vector<std::pair<std::uint32_t, std::string>> database_tag_sequences(const std::string &folder)
+{
+    std::ifstream in(folder + "/emoji/emoji-sequences.txt");
+    std::vector<std::pair<std::uint32_t, std::string>> found;
+    std::string line;
+    while (std::getline(in, line)) {
+        const std::size_t semi = line.find(';');
+        if (line.empty() || line[0] == '#' || semi == std::string::npos)
+            continue;
+        const std::size_t kind_end = line.find(';', semi + 1);
+        if (words_of(line.substr(semi + 1, kind_end - semi - 1)) !=
+            std::vector<std::string>{"RGI_Emoji_Tag_Sequence"})
+            continue;
+        const std::vector<std::string> points = words_of(line.substr(0, semi));
+        std::string text;
+        for (std::size_t i = 1; i + 1 < points.size(); ++i)
+            text += static_cast<char>(std::stoul(points[i], nullptr, 16) - 0xE0000);
+        found.emplace_back(static_cast<std::uint32_t>(std::stoul(points.at(0), nullptr, 16)), text);
+    }
+    return found;
+}
+
+// The version a database's files are of, from the first line of one of
+// them ("# DerivedGeneralCategory-15.0.0.txt"), or "" where it is missing.
+std::string database_version(const std::string &folder)
+{
+    std::ifstream in(folder + "/extracted/DerivedGeneralCategory.txt");
+    std::string line;
+    std::getline(in, line);
+    const std::string before = "# DerivedGeneralCategory-";
+    const std::size_t end = line.rfind(".txt");
+    if (line.rfind(before, 0) != 0 || end == std::string::npos || end < before.size())
+        return "";
+    return line.substr(before.size(), end - before.size());
+}
+
+// A version's numbers, major first, for comparing two.
+std::vector<unsigned long> version_numbers(const std::string &version)
+{
+    std::vector<unsigned long> numbers;
+    std::size_t at = 0;
+    while (at < version.size()) {
+        std::size_t end = std::min(version.find('.', at), version.size());
+        numbers.push_back(std::stoul(version.substr(at, end - at)));
+        at = end + 1;
+    }
+    return numbers;
+}
+
+// One Unicode Character Database's facts for every code point.
+struct Database {
+    std::string folder;
+    std::string version;
+    std::vector<bool> ignorable;
+    std::vector<bool> unassigned;
+    std::vector<bool> format;
+    std::vector<bool> concatenation_mark;
+    std::vector<bool> ideograph;
+    std::vector<bool> white_space;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> sequences;
+    std::vector<std::pair<std::uint32_t, std::string>> tag_sequences;
+
+    explicit Database(std::string where)
+        : folder(std::move(where)), version(database_version(folder)),
+          ignorable(
+              database_set(folder + "/DerivedCoreProperties.txt", "Default_Ignorable_Code_Point")),
+          unassigned(database_set(folder + "/extracted/DerivedGeneralCategory.txt", "Cn")),
+          format(database_set(folder + "/extracted/DerivedGeneralCategory.txt", "Cf")),
+          concatenation_mark(
+              database_set(folder + "/PropList.txt", "Prepended_Concatenation_Mark")),
+          ideograph(database_set(folder + "/PropList.txt", "Unified_Ideograph")),
+          white_space(database_set(folder + "/PropList.txt", "White_Space")),
+          sequences(database_sequences(folder)), tag_sequences(database_tag_sequences(folder))
+    {
+    }
+
+    bool complete() const
+    {
+        return !version.empty() && !ignorable.empty() && !unassigned.empty() &&
+               !ideograph.empty() && !sequences.empty() && !tag_sequences.empty();
+    }
+
+    // A format character that draws nothing: Cf, less the
+    // Prepended_Concatenation_Marks.
+    bool invisible_format(std::uint32_t cp) const
+    {
+        return format[cp] && !concatenation_mark[cp];
+    }
+};
+
 // The selectors that the database's variation sequences use (the
 // ideographic ones aside).
 const std::vector<std::uint32_t> short_selectors = {
     0xFE00, 0xFE01, 0xFE02, 0xFE03, 0xFE04, 0xFE05, 0xFE06, 0xFE07, 0xFE08, 0xFE09,
     0xFE0A, 0xFE0B, 0xFE0C, 0xFE0D, 0xFE0E, 0xFE0F, 0x180B, 0x180C, 0x180D, 0x180F};
+
+// Standardized variants that a later version of Unicode took back: 16.0
+// removed these four of Egyptian hieroglyphs.
+const std::vector<std::pair<std::uint32_t, std::uint32_t>> taken_back = {
+    {0x13092, 0xFE00}, {0x130A9, 0xFE01}, {0x1333B, 0xFE00}, {0x13403, 0xFE00}};
 
 std::string joined(std::initializer_list<std::uint32_t> cps)
 {
@@ -412,66 +546,138 @@ std::string joined(std::initializer_list<std::uint32_t> cps)
     return s;
 }
 
-// Each code point where the function and the database's set disagree, the
-// first few reported.
-int disagreements(bool (*function)(unsigned), const std::vector<bool> &set, const char *what)
+// Which database a test reads: the one the tables were written from, kept
+// with them (src/terminal/unicode-data.tar.xz, unpacked by configuring), or
+// the host's (ZELKABRINT_UCD_DIR when the tests run, or as configured),
+// whatever its version.
+enum class Which { tables_own, host };
+
+const Database &database(Which which)
 {
-    int mismatches = 0;
-    for (std::uint32_t cp = 0; cp < 0x110000; ++cp) {
-        if (function(cp) != set[cp] && ++mismatches <= 10)
-            ADD_FAILURE() << "U+" << std::hex << cp << " is " << (set[cp] ? "" : "not ") << what
-                          << " in the database";
-    }
-    return mismatches;
+    static const Database own(ZELKABRINT_OWN_UCD_DIR);
+    static const Database host([] {
+        const char *dir = std::getenv("ZELKABRINT_UCD_DIR");
+        return std::string(dir != nullptr && *dir != '\0' ? dir : ZELKABRINT_UCD_DIR);
+    }());
+    return which == Which::tables_own ? own : host;
 }
 
 } // namespace
 
-// The database's code points and sequences, read once; the tests are
-// skipped where the host lacks the files.
-class UnicodeDatabase : public testing::Test {
+// Each test reads one database: the tables' own, always, and the host's
+// where it has one. Of the tables' version, the tables must be the
+// database exactly. Of another, they must agree where two versions of
+// Unicode agree: a code point both assign has the same properties in
+// both, the older leaves unassigned every code point the newer does, and a
+// variation sequence only the older lists is one Unicode took back.
+class UnicodeDatabase : public testing::TestWithParam<Which> {
   protected:
-    static void SetUpTestSuite()
-    {
-        ignorable = database_set("DerivedCoreProperties.txt", "Default_Ignorable_Code_Point");
-        unassigned = database_set("extracted/DerivedGeneralCategory.txt", "Cn");
-        ideograph = database_set("PropList.txt", "Unified_Ideograph");
-        white_space = database_set("PropList.txt", "White_Space");
-        sequences = database_sequences();
-    }
     void SetUp() override
     {
-        if (ignorable.empty() || unassigned.empty() || ideograph.empty() || sequences.empty())
-            GTEST_SKIP() << "skipped: needs the Unicode Character Database in " ZELKABRINT_UCD_DIR
-                            " (Debian: unicode-data), which this host lacks";
+        const Database &d = db();
+        if (!d.complete() && GetParam() == Which::tables_own)
+            FAIL() << "the database of the tables' own version is not in " << d.folder
+                   << ": configuring unpacks it from src/terminal/unicode-data.tar.xz";
+        if (!d.complete())
+            GTEST_SKIP() << "skipped: needs the Unicode Character Database in " << d.folder
+                         << " (Debian: unicode-data; or ZELKABRINT_UCD_DIR), which this host lacks";
+        same = d.version == unicode_tables_version;
+        older = version_numbers(d.version) < version_numbers(unicode_tables_version);
+        compared = concat({"the tables (Unicode ", unicode_tables_version, ") against ", d.folder,
+                           " (Unicode ", d.version,
+                           "): ", same ? "exactly" : "where the two versions agree"});
+        std::printf("%s\n", compared.c_str());
     }
-    static std::vector<bool> ignorable;
-    static std::vector<bool> unassigned;
-    static std::vector<bool> ideograph;
-    static std::vector<bool> white_space;
-    static std::vector<std::pair<std::uint32_t, std::uint32_t>> sequences;
+    const Database &db() const
+    {
+        return database(GetParam());
+    }
+    // Whether both the tables and the database assign the code point.
+    bool both_assign(std::uint32_t cp) const
+    {
+        return !is_unassigned_code_point(cp) && !db().unassigned[cp];
+    }
+    // Whether the tables (listing it or not, as in_tables says) and the
+    // database may disagree on a variation sequence: it is of a character
+    // only one of them assigns, or only the newer lists it, or Unicode took
+    // it back since the older.
+    bool may_differ(std::uint32_t base, std::uint32_t selector, bool in_tables) const
+    {
+        if (same)
+            return false;
+        if (!both_assign(base))
+            return true;
+        const bool in_older = older ? !in_tables : in_tables;
+        return !in_older || in_list_of(base, selector, taken_back);
+    }
+    static bool in_list_of(std::uint32_t base, std::uint32_t selector,
+                           const std::vector<std::pair<std::uint32_t, std::uint32_t>> &pairs)
+    {
+        return std::find(pairs.begin(), pairs.end(), std::make_pair(base, selector)) != pairs.end();
+    }
+    bool same = false;
+    bool older = false;
+    std::string compared;
 };
-std::vector<bool> UnicodeDatabase::ignorable;
-std::vector<bool> UnicodeDatabase::unassigned;
-std::vector<bool> UnicodeDatabase::ideograph;
-std::vector<bool> UnicodeDatabase::white_space;
-std::vector<std::pair<std::uint32_t, std::uint32_t>> UnicodeDatabase::sequences;
 
-TEST_F(UnicodeDatabase, TablesAreTheDatabases)
+INSTANTIATE_TEST_SUITE_P(, UnicodeDatabase, testing::Values(Which::tables_own, Which::host),
+                         [](const testing::TestParamInfo<Which> &param) {
+                             return param.param == Which::tables_own ? "TablesOwn" : "Host";
+                         });
+
+TEST_P(UnicodeDatabase, TablesAreTheDatabases)
 {
-    EXPECT_EQ(0, disagreements(is_default_ignorable, ignorable, "default-ignorable"));
-    EXPECT_EQ(0, disagreements(is_unassigned_code_point, unassigned, "unassigned"));
-    EXPECT_EQ(0, disagreements(is_unified_ideograph, ideograph, "a unified ideograph"));
-    EXPECT_EQ(0, disagreements(is_white_space, white_space, "White_Space"));
+    SCOPED_TRACE(compared);
+    const Database &d = db();
+    if (GetParam() == Which::tables_own) {
+        EXPECT_EQ(std::string(unicode_tables_version), d.version)
+            << "the tables are not from the database kept with them: unicode_tables.py writes "
+               "them (HACKING.md)";
+    }
+    int mismatches = 0;
+    const auto differs = [&mismatches](std::uint32_t cp, bool in_tables, const char *what) {
+        if (++mismatches <= 10)
+            ADD_FAILURE() << "U+" << std::hex << cp << " is " << (in_tables ? "" : "not ") << what
+                          << " in the tables, and the opposite in the database";
+    };
+    for (std::uint32_t cp = 0; cp < 0x110000; ++cp) {
+        const bool unassigned = is_unassigned_code_point(cp);
+        // Only the newer of two versions assigns what was added between them.
+        if (unassigned != d.unassigned[cp] && (same || older != d.unassigned[cp]))
+            differs(cp, unassigned, "unassigned");
+        if (!same && !both_assign(cp))
+            continue;
+        if (is_default_ignorable(cp) != d.ignorable[cp])
+            differs(cp, is_default_ignorable(cp), "default-ignorable");
+        if (is_format_character(cp) != d.invisible_format(cp))
+            differs(cp, is_format_character(cp),
+                    "a format character (Cf, not a Prepended_Concatenation_Mark)");
+        if (is_unified_ideograph(cp) != d.ideograph[cp])
+            differs(cp, is_unified_ideograph(cp), "a unified ideograph");
+        if (is_white_space(cp) != d.white_space[cp])
+            differs(cp, is_white_space(cp), "White_Space");
+    }
+    EXPECT_EQ(0, mismatches);
+    // The RGI tag sequences: the same in every version since Unicode 10.0.
+    std::vector<std::string> listed;
+    for (const auto &[flag, text] : d.tag_sequences) {
+        EXPECT_EQ(0x1F3F4U, flag) << text;
+        EXPECT_TRUE(is_emoji_tag_sequence(text.c_str()))
+            << text << " is recommended in the database";
+        listed.push_back(text);
+    }
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(recommended_flags, listed);
 }
 
 // Every base past ASCII with every selector: listed exactly where the
 // database lists the sequence.
-TEST_F(UnicodeDatabase, VariationSequencesAreTheDatabases)
+TEST_P(UnicodeDatabase, VariationSequencesAreTheDatabases)
 {
+    SCOPED_TRACE(compared);
     // For each code point, a bit for each selector the database lists it with.
     std::vector<std::uint32_t> listed(0x110000);
-    for (const auto &[base, selector] : sequences) {
+    for (const auto &[base, selector] : db().sequences) {
         const auto at = std::find(short_selectors.begin(), short_selectors.end(), selector);
         if (base >= 0x80 && at != short_selectors.end())
             listed[base] |= 1U << static_cast<unsigned>(at - short_selectors.begin());
@@ -481,7 +687,8 @@ TEST_F(UnicodeDatabase, VariationSequencesAreTheDatabases)
         for (std::size_t i = 0; i < short_selectors.size(); ++i) {
             const std::uint32_t selector = short_selectors[i];
             const bool want = (listed[cp] >> i & 1U) != 0;
-            if (is_variation_sequence(cp, selector) != want && ++mismatches <= 10)
+            const bool in_tables = is_variation_sequence(cp, selector);
+            if (in_tables != want && !may_differ(cp, selector, in_tables) && ++mismatches <= 10)
                 ADD_FAILURE() << "U+" << std::hex << cp << " U+" << selector << " is "
                               << (want ? "" : "not ") << "a variation sequence in the database";
         }
@@ -493,10 +700,15 @@ TEST_F(UnicodeDatabase, VariationSequencesAreTheDatabases)
 // base with a selector it does not list shows the selector escaped, and
 // after an ASCII base the database lists (the keycap bases, digit zero)
 // the selector only hides.
-TEST_F(UnicodeDatabase, EachListedSequenceShowsAndNoOther)
+TEST_P(UnicodeDatabase, EachListedSequenceShowsAndNoOther)
 {
+    SCOPED_TRACE(compared);
+    const auto &sequences = db().sequences;
     int mismatches = 0;
     for (const auto &[base, selector] : sequences) {
+        if (base >= 0x80 && !is_variation_sequence(base, selector) &&
+            may_differ(base, selector, false))
+            continue;
         const std::string name = joined({base, selector});
         const std::string want =
             base >= 0x80 ? name : utf8_of(base) + octal_escaped(utf8_of(selector));
@@ -504,7 +716,8 @@ TEST_F(UnicodeDatabase, EachListedSequenceShowsAndNoOther)
             ADD_FAILURE() << "U+" << std::hex << base << " U+" << selector << " shows as \""
                           << shown(name, true) << '"';
         for (const std::uint32_t other : short_selectors) {
-            if (base < 0x80 || is_variation_sequence(base, other))
+            if (base < 0x80 || is_variation_sequence(base, other) ||
+                (may_differ(base, other, false) && in_list_of(base, other, sequences)))
                 continue;
             const std::string unlisted = joined({base, other});
             if (shown(unlisted, true) != utf8_of(base) + octal_escaped(utf8_of(other)) &&
@@ -518,16 +731,21 @@ TEST_F(UnicodeDatabase, EachListedSequenceShowsAndNoOther)
 }
 
 // Between two ASCII letters nothing selects or joins: every default-ignorable
-// character is escaped there, in both rules.
-TEST_F(UnicodeDatabase, EachDefaultIgnorableIsEscapedBetweenTwoLetters)
+// character and every format character but the Prepended_Concatenation_Marks
+// is escaped there, in both rules; those marks draw, and are shown in UTF-8.
+TEST_P(UnicodeDatabase, EachInvisibleCharacterIsEscapedBetweenTwoLetters)
 {
+    SCOPED_TRACE(compared);
+    const Database &d = db();
     int mismatches = 0;
     for (std::uint32_t cp = 0; cp < 0x110000; ++cp) {
-        if (!ignorable[cp])
+        const bool mark = d.concatenation_mark[cp] && !is_unassigned_code_point(cp);
+        if (!d.ignorable[cp] && !d.invisible_format(cp) && !mark)
             continue;
         const std::string name = between_letters(utf8_of(cp));
         const std::string escaped = between_letters(octal_escaped(utf8_of(cp)));
-        if ((shown(name, true) != escaped || shown(name, false) != escaped) && ++mismatches <= 10)
+        if ((shown(name, true) != (mark ? name : escaped) || shown(name, false) != escaped) &&
+            ++mismatches <= 10)
             ADD_FAILURE() << "U+" << std::hex << cp << " between letters shows as \""
                           << shown(name, true) << "\" in UTF-8 and \"" << shown(name, false)
                           << "\" in an 8-bit locale";
@@ -537,13 +755,15 @@ TEST_F(UnicodeDatabase, EachDefaultIgnorableIsEscapedBetweenTwoLetters)
 
 // Between two ideographs an ideographic selector and a joiner show, and a
 // short selector only where the database lists it with the first; every
-// other default-ignorable character is escaped.
-TEST_F(UnicodeDatabase, AfterAnIdeographOnlyItsSelectorsAndJoinersShow)
+// other default-ignorable or format character is escaped.
+TEST_P(UnicodeDatabase, AfterAnIdeographOnlyItsSelectorsAndJoinersShow)
 {
+    SCOPED_TRACE(compared);
+    const Database &d = db();
     const std::uint32_t ideograph_cp = 0x8FBB;
     int mismatches = 0;
     for (std::uint32_t cp = 0; cp < 0x110000; ++cp) {
-        if (!ignorable[cp])
+        if (!d.ignorable[cp] && !d.invisible_format(cp))
             continue;
         const bool shows = (cp >= 0xE0100 && cp <= 0xE01EF) || cp == 0x200C || cp == 0x200D ||
                            is_variation_sequence(ideograph_cp, cp);
@@ -558,12 +778,16 @@ TEST_F(UnicodeDatabase, AfterAnIdeographOnlyItsSelectorsAndJoinersShow)
     EXPECT_EQ(0, mismatches);
 }
 
-// Each unassigned code point and noncharacter is escaped; private use stays.
-TEST_F(UnicodeDatabase, EachUnassignedIsEscaped)
+// Each unassigned code point and noncharacter is escaped (but for those a
+// newer version of Unicode than the database's assigned); private use stays.
+TEST_P(UnicodeDatabase, EachUnassignedIsEscaped)
 {
+    SCOPED_TRACE(compared);
+    const Database &d = db();
     int mismatches = 0;
     for (std::uint32_t cp = 0xA0; cp < 0x110000; ++cp) {
-        if (!unassigned[cp] || (cp >= 0xD800 && cp <= 0xDFFF))
+        if (!d.unassigned[cp] || (cp >= 0xD800 && cp <= 0xDFFF) ||
+            (older && !is_unassigned_code_point(cp)))
             continue;
         const std::string name = concat({"a", utf8_of(cp)});
         if (shown(name, true) != concat({"a", octal_escaped(utf8_of(cp))}) && ++mismatches <= 10)
@@ -576,11 +800,13 @@ TEST_F(UnicodeDatabase, EachUnassignedIsEscaped)
 }
 
 // A White_Space character that ends a name is escaped; inside it stays.
-TEST_F(UnicodeDatabase, EachBlankThatEndsANameIsEscaped)
+TEST_P(UnicodeDatabase, EachBlankThatEndsANameIsEscaped)
 {
+    SCOPED_TRACE(compared);
+    const Database &d = db();
     int mismatches = 0;
     for (std::uint32_t cp = 0; cp < 0x110000; ++cp) {
-        if (!white_space[cp])
+        if (!d.white_space[cp])
             continue;
         const std::string at_end = concat({"a", utf8_of(cp)});
         const std::string inside = concat({at_end, "b"});
@@ -596,6 +822,16 @@ TEST_F(UnicodeDatabase, EachBlankThatEndsANameIsEscaped)
     EXPECT_EQ(0, mismatches);
 }
 
+// Each tag sequence the database recommends draws whole, as a flag.
+TEST_P(UnicodeDatabase, EachRecommendedTagSequenceShows)
+{
+    SCOPED_TRACE(compared);
+    for (const auto &[flag, text] : db().tag_sequences) {
+        const std::string name = concat({utf8_of(flag), tags_of(text), utf8_of(0xE007F), ".pcx"});
+        EXPECT_EQ(name, shown(name, true)) << text;
+    }
+}
+
 namespace {
 
 // A name, and what a UTF-8 terminal shows of it.
@@ -609,27 +845,6 @@ const std::string england = "\xF0\x9F\x8F\xB4\xF3\xA0\x81\xA7\xF3\xA0\x81\xA2\xF
                             "\xF3\xA0\x81\xAE\xF3\xA0\x81\xA7\xF3\xA0\x81\xBF";
 const std::string england_tags = "\xF3\xA0\x81\xA7\xF3\xA0\x81\xA2\xF3\xA0\x81\xA5"
                                  "\xF3\xA0\x81\xAE\xF3\xA0\x81\xA7";
-
-} // namespace
-
-namespace {
-
-// A flag with the tags that spell the ASCII text, ended by the cancel tag.
-std::string tags_of(const std::string &text)
-{
-    std::string s;
-    for (const char c : text)
-        s += utf8_of(0xE0000 + static_cast<unsigned char>(c));
-    return s;
-}
-
-std::string flag_of(const std::string &text)
-{
-    std::string s = utf8_of(0x1F3F4);
-    s += tags_of(text);
-    s += utf8_of(0xE007F);
-    return s;
-}
 
 } // namespace
 
@@ -656,9 +871,12 @@ TEST(TerminalRule, SequencesThatDrawAndThoseThatHide)
         {"KeycapHash", "#" + fe0f + keycap + ".pcx", ""},
         {"KeycapStar", "*" + fe0f + keycap, ""},
         {"FlagOfEngland", "a" + england + ".pcx", ""},
-        {"FlagOfCalifornia", flag_of("usca"), ""},
-        {"FlagWithFirstAndLastTags", flag_of("az09"), ""},
-        {"FlagWithSixTags", flag_of("gbabcd"), ""},
+        {"FlagOfScotland", flag_of("gbsct") + ".pcx", ""},
+        {"FlagOfWales", flag_of("gbwls"), ""},
+        {"JoinerBeforeLetterAtTheEnd", "\xC3\xA9" + zwj + "\xC3\xA9", ""},
+        {"ArabicNumberSign", utf8_of(0x0600) + "12.pcx", ""},
+        {"ArabicEndOfAyah", "a" + utf8_of(0x06DD) + "b", ""},
+        {"BrailleBlankInside", "a" + utf8_of(0x2800) + "b", ""},
         {"RainbowFlag", "\xF0\x9F\x8F\xB3" + fe0f + zwj + "\xF0\x9F\x8C\x88", ""},
         {"HeartOnFire", "\xE2\x9D\xA4" + fe0f + zwj + utf8_of(0x1F525), ""},
         {"WomanTechnologist", utf8_of(0x1F469) + zwj + utf8_of(0x1F4BB) + ".pcx", ""},
@@ -677,6 +895,8 @@ TEST(TerminalRule, SequencesThatDrawAndThoseThatHide)
         {"BackslashBeforeTwoDigits", "a\\12", ""},
         {"BackslashAtTheEnd", "a\\", ""},
         {"BackslashBeforeEight", "a\\128", ""},
+        {"BackslashBeforeDigitDotDigit", "a\\1.7", ""},
+        {"BackslashBeforeDigitDigitDot", "a\\17.", ""},
     };
     const auto esc = [](const std::string &bytes) { return octal_escaped(bytes); };
     const std::vector<Sequence> hide = {
@@ -693,6 +913,11 @@ TEST(TerminalRule, SequencesThatDrawAndThoseThatHide)
         {"EmojiSelectorAfterIdeograph", sun + fe0f, sun + esc(fe0f)},
         {"IdeographicSelectorAfterLetter", "\xC3\xA9\xF3\xA0\x84\x80",
          "\xC3\xA9" + esc("\xF3\xA0\x84\x80")},
+        // A Hangul syllable is past the first ideographs but is none.
+        {"IdeographicSelectorAfterHangul", "\xED\x95\x9C\xF3\xA0\x84\x80",
+         "\xED\x95\x9C" + esc("\xF3\xA0\x84\x80")},
+        {"IdeographicSelectorBeforeTheFirstIdeograph", utf8_of(0x33FF) + "\xF3\xA0\x84\x80",
+         utf8_of(0x33FF) + esc("\xF3\xA0\x84\x80")},
         {"KeycapWithoutTheCap", "1" + fe0f + ".pcx", "1" + esc(fe0f) + ".pcx"},
         {"KeycapWithoutTheCapAtTheEnd", "1" + fe0f, "1" + esc(fe0f)},
         {"KeycapWithTextSelector", "1\xEF\xB8\x8E" + keycap, "1" + esc("\xEF\xB8\x8E") + keycap},
@@ -708,6 +933,23 @@ TEST(TerminalRule, SequencesThatDrawAndThoseThatHide)
         {"CancelTagAlone", flag + cancel, flag + esc(cancel)},
         {"TagsEndedAfterAscii", "a" + england_tags + cancel, "a" + esc(england_tags + cancel)},
         {"SelectorAfterTagSequence", england + fe0f, england + esc(fe0f)},
+        {"JoinerAfterTagSequence", england + zwj + sun, england + esc(zwj) + sun},
+        {"FlagOfCalifornia", flag_of("usca"), flag + esc(tags_of("usca") + cancel)},
+        {"FlagOfTexas", flag_of("ustx") + ".pcx", flag + esc(tags_of("ustx") + cancel) + ".pcx"},
+        {"FlagWithSixTags", flag_of("gbabcd"), flag + esc(tags_of("gbabcd") + cancel)},
+        {"EnglandCutShort", flag_of("gben"), flag + esc(tags_of("gben") + cancel)},
+        {"EnglandWithATagMore", flag_of("gbengx"), flag + esc(tags_of("gbengx") + cancel)},
+        {"InterlinearAnnotation", "inv" + utf8_of(0xFFF9) + "oice.pcx",
+         "inv" + esc(utf8_of(0xFFF9)) + "oice.pcx"},
+        {"InterlinearAnnotationTerminator", "a" + utf8_of(0xFFFB), "a" + esc(utf8_of(0xFFFB))},
+        {"EgyptianFormatControl", utf8_of(0x13000) + utf8_of(0x13430) + utf8_of(0x13001),
+         utf8_of(0x13000) + esc(utf8_of(0x13430)) + utf8_of(0x13001)},
+        {"LastEgyptianFormatControl", "a" + utf8_of(0x1343F), "a" + esc(utf8_of(0x1343F))},
+        {"JoinerBeforeTrailingNoBreakSpace", "\xC3\xA9" + zwj + "\xC2\xA0",
+         "\xC3\xA9" + esc(zwj + "\xC2\xA0")},
+        {"JoinerBeforeTrailingBrailleBlank", "\xC3\xA9" + zwj + utf8_of(0x2800),
+         "\xC3\xA9" + esc(zwj + utf8_of(0x2800))},
+        {"TrailingBrailleBlank", "image.pcx" + utf8_of(0x2800), "image.pcx" + esc(utf8_of(0x2800))},
         {"TagsSpellingText", flag_of("hidden text"), flag + esc(tags_of("hidden text") + cancel)},
         {"SevenTags", flag_of("gbabcde"), flag + esc(tags_of("gbabcde") + cancel)},
         {"TwoTags", flag_of("gb"), flag + esc(tags_of("gb") + cancel)},
@@ -772,9 +1014,10 @@ TEST(TerminalRule, SequencesThatDrawAndThoseThatHide)
     EXPECT_EQ("my image.pcx", shown("my image.pcx", false));
 }
 
-// Tag sequences of every length from none to seven, with every tag and a
-// few other characters at each place in turn: the flag's tags show only as
-// two tag letters and one to four tag letters or digits, ended.
+// Each recommended flag, and every way to spoil it: cut short at each
+// length, and each tag and a few other characters put in place of each of
+// its tags and added before each and at the end. Only the recommended ones
+// show their tags.
 TEST(TerminalRule, TagSequencesOfEveryLengthAndTag)
 {
     std::vector<std::uint32_t> candidates;
@@ -782,35 +1025,51 @@ TEST(TerminalRule, TagSequencesOfEveryLengthAndTag)
         candidates.push_back(tag);
     const std::vector<std::uint32_t> others = {0x41, 0x9B, 0xE9, 0xFE0F, 0x200D, 0x1F600, 0xE0080};
     candidates.insert(candidates.end(), others.begin(), others.end());
-    int mismatches = 0;
-    for (std::size_t length = 0; length <= 7; ++length) {
-        for (std::size_t at = 0; at < std::max<std::size_t>(length, 1); ++at) {
+    std::vector<std::vector<std::uint32_t>> variants;
+    for (const std::string &text : recommended_flags) {
+        std::vector<std::uint32_t> tags;
+        for (const char c : text)
+            tags.push_back(0xE0000 + static_cast<unsigned char>(c));
+        for (std::size_t length = 0; length <= tags.size(); ++length)
+            variants.emplace_back(tags.begin(), tags.begin() + static_cast<std::ptrdiff_t>(length));
+        for (std::size_t at = 0; at <= tags.size(); ++at) {
             for (const std::uint32_t cp : candidates) {
-                std::vector<std::uint32_t> tags(length, 0xE0067);
-                if (length > 0)
-                    tags[at] = cp;
-                std::string name = utf8_of(0x1F3F4);
-                for (const std::uint32_t t : tags)
-                    name += utf8_of(t);
-                name += utf8_of(0xE007F);
-                // A cancel tag among them ends the sequence there.
-                const std::size_t ended = static_cast<std::size_t>(
-                    std::find(tags.begin(), tags.end(), 0xE007FU) - tags.begin());
-                bool valid = ended >= 3 && ended <= 6;
-                for (std::size_t i = 0; i < ended; ++i) {
-                    const bool letter = tags[i] >= 0xE0061 && tags[i] <= 0xE007A;
-                    const bool digit = tags[i] >= 0xE0030 && tags[i] <= 0xE0039;
-                    valid = valid && (letter || (i >= 2 && digit));
-                }
-                unsigned before = 0;
-                const std::size_t got = shown_length(
-                    reinterpret_cast<const unsigned char *>(name.c_str()), before, true);
-                const std::size_t want = valid ? 4 + 4 * ended + 4 : 4;
-                if (got != want && ++mismatches <= 10)
-                    ADD_FAILURE() << length << " tags, U+" << std::hex << cp << " at " << std::dec
-                                  << at << ": " << got << " bytes shown, expected " << want;
+                std::vector<std::uint32_t> added = tags;
+                added.insert(added.begin() + static_cast<std::ptrdiff_t>(at), cp);
+                variants.push_back(added);
+                if (at == tags.size())
+                    continue;
+                std::vector<std::uint32_t> replaced = tags;
+                replaced[at] = cp;
+                variants.push_back(replaced);
             }
         }
+    }
+    int mismatches = 0;
+    for (const std::vector<std::uint32_t> &tags : variants) {
+        std::string name = utf8_of(0x1F3F4);
+        for (const std::uint32_t t : tags)
+            name += utf8_of(t);
+        name += utf8_of(0xE007F);
+        // A cancel tag among them ends the sequence there.
+        const std::size_t ended =
+            static_cast<std::size_t>(std::find(tags.begin(), tags.end(), 0xE007FU) - tags.begin());
+        std::string text;
+        bool all_tags = true;
+        for (std::size_t i = 0; i < ended; ++i) {
+            all_tags = all_tags && tags[i] >= 0xE0020 && tags[i] <= 0xE007E;
+            text += static_cast<char>(tags[i] & 0x7FU);
+        }
+        const bool valid = all_tags && in_list_of_strings(text, recommended_flags);
+        unsigned before = 0;
+        const std::size_t got =
+            shown_length(reinterpret_cast<const unsigned char *>(name.c_str()), before, true);
+        const std::size_t want = valid ? 4 + 4 * ended + 4 : 4;
+        if (got != want && ++mismatches <= 10)
+            ADD_FAILURE() << "the tags "
+                          << hex(reinterpret_cast<const unsigned char *>(name.c_str()) + 4,
+                                 name.size() - 4)
+                          << "after the black flag: " << got << " bytes shown, expected " << want;
     }
     EXPECT_EQ(0, mismatches);
 }

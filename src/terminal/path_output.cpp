@@ -6,6 +6,7 @@
 #include "unicode_tables.hpp"
 
 #include <stdlib.h>
+#include <string.h>
 
 #ifdef _WIN32
 #include <io.h>
@@ -102,21 +103,6 @@ bool reorders_or_breaks(unsigned code_point)
            (code_point >= 0x2066 && code_point <= 0x2069);
 }
 
-// Default_Ignorable_Code_Point in the Unicode Character Database
-// (DerivedCoreProperties.txt, Unicode 15.0), adjacent ranges merged. A
-// terminal draws none of them, so each can hide in a name or make two names
-// look the same (UTS #39, TR #36); the test suite checks the table against
-// the database file.
-// NOLINTNEXTLINE(cppcoreguidelines-avoid-c-arrays): the C headers are all the release build has
-constexpr CodeRange default_ignorables[] = {
-    {0x00AD, 0x00AD},   {0x034F, 0x034F},   {0x061C, 0x061C}, {0x115F, 0x1160}, {0x17B4, 0x17B5},
-    {0x180B, 0x180F},   {0x200B, 0x200F},   {0x202A, 0x202E}, {0x2060, 0x206F}, {0x3164, 0x3164},
-    {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},   {0xFFA0, 0xFFA0}, {0xFFF0, 0xFFF8}, {0x1BCA0, 0x1BCA3},
-    {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
-};
-constexpr size_t default_ignorables_count =
-    sizeof default_ignorables / sizeof default_ignorables[0];
-
 // Whether a binary search of count sorted entries finds one that matches:
 // order(entry) is negative where what is sought comes before the entry,
 // positive where it comes after, and zero where the entry matches.
@@ -146,12 +132,19 @@ bool in_ranges(const CodeRange *ranges, size_t count, unsigned code_point)
     });
 }
 
+// Characters that draw nothing: the default-ignorable ones and the format
+// characters.
+bool draws_nothing(unsigned code_point)
+{
+    return is_default_ignorable(code_point) || is_format_character(code_point);
+}
+
 // A character that a terminal draws as itself: past the C1 controls, and
 // none that reorders, breaks the line, draws nothing or is unassigned.
 bool draws(unsigned code_point)
 {
-    return code_point >= 0xA0 && !reorders_or_breaks(code_point) &&
-           !is_default_ignorable(code_point) && !is_unassigned_code_point(code_point);
+    return code_point >= 0xA0 && !reorders_or_breaks(code_point) && !draws_nothing(code_point) &&
+           !is_unassigned_code_point(code_point);
 }
 
 // The zero-width non-joiner and joiner: Persian and Indic names and emoji
@@ -221,36 +214,34 @@ size_t decode(const unsigned char *s, unsigned &code_point)
     return length;
 }
 
-constexpr unsigned tag_digit_zero = 0xE0030;
-constexpr unsigned tag_digit_nine = 0xE0039;
-constexpr unsigned tag_small_a = 0xE0061;
-constexpr unsigned tag_small_z = 0xE007A;
-// A subdivision flag's tags: its country's two letters, then one to four
-// letters or digits of the region (gb eng, us ca).
-constexpr size_t country_tags = 2;
-constexpr size_t fewest_tags = 3;
-constexpr size_t most_tags = 6;
+constexpr unsigned first_tag = 0xE0020;
+constexpr unsigned last_tag = 0xE007E;
+// A tag is the ASCII character it stands for, moved up by this.
+constexpr unsigned tag_offset = 0xE0000;
+constexpr unsigned braille_blank = 0x2800;
 
 // The length of the tags and the cancel tag that end an emoji tag sequence
 // such as the flag of England (U+1F3F4, tags g b e n g, U+E007F), starting
-// at s just after the flag, or 0 when there is no such ending. Tags that
-// spell anything else would hide their text behind a drawn flag.
+// at s just after the flag, or 0 when there is no such ending. Only the
+// sequences Unicode recommends draw as a flag; the black flag draws alone
+// before any other tags, which would hide their text behind it.
 size_t tag_sequence_end(const unsigned char *s)
 {
+    // NOLINTNEXTLINE(cppcoreguidelines-avoid-c-arrays): the C headers are all the release build has
+    char text[emoji_tag_text_size] = {};
     size_t length = 0;
     size_t tags = 0;
-    unsigned code_point = 0;
     for (;;) {
+        unsigned code_point = 0;
         const size_t n = decode(s + length, code_point);
         if (n == 0)
             return 0;
         length += n;
         if (code_point == cancel_tag)
-            return tags >= fewest_tags ? length : 0;
-        const bool letter = code_point >= tag_small_a && code_point <= tag_small_z;
-        const bool digit = code_point >= tag_digit_zero && code_point <= tag_digit_nine;
-        if (!(letter || (digit && tags >= country_tags)) || ++tags > most_tags)
+            return is_emoji_tag_sequence(&text[0]) ? length : 0;
+        if (code_point < first_tag || code_point > last_tag || tags + 1 == emoji_tag_text_size)
             return 0;
+        text[tags++] = static_cast<char>(code_point - tag_offset);
     }
 }
 
@@ -282,13 +273,26 @@ bool selects(unsigned before, unsigned selector, const unsigned char *s, size_t 
 
 // Whether the joiner before s, of n bytes, stands between two drawn
 // characters that are not ASCII: before is one, or a variation selector
-// shown after one (U+2764 U+FE0F U+200D U+1F525), and so is what follows.
+// shown after one (U+2764 U+FE0F U+200D U+1F525), and so is what follows,
+// shown where it stands: a joiner before a character that is then escaped
+// (a blank that ends the name) would join nothing that is seen.
 bool joins(unsigned before, const unsigned char *s, size_t n)
 {
     if (!draws(before) && !is_variation_selector(before))
         return false;
     unsigned next = 0;
-    return decode(s + n, next) != 0 && draws(next);
+    if (decode(s + n, next) == 0 || !draws(next))
+        return false;
+    unsigned joined = 0;
+    return shown_length(s + n, joined, true) != 0;
+}
+
+// Whether the character at s, of n bytes, is a blank that ends the name,
+// where it would not be seen: a White_Space character, or the braille
+// pattern blank, which draws as one.
+bool ends_in_blank(unsigned code_point, const unsigned char *s, size_t n)
+{
+    return s[n] == '\0' && (is_white_space(code_point) || code_point == braille_blank);
 }
 
 // Whether the backslash at s is followed by what reads as an escape of the
@@ -333,7 +337,20 @@ bool is_unified_ideograph(unsigned code_point)
 
 bool is_default_ignorable(unsigned code_point)
 {
-    return in_ranges(&default_ignorables[0], default_ignorables_count, code_point);
+    return in_ranges(&default_ignorable_ranges[0], default_ignorable_ranges_count, code_point);
+}
+
+bool is_format_character(unsigned code_point)
+{
+    return in_ranges(&format_ranges[0], format_ranges_count, code_point);
+}
+
+bool is_emoji_tag_sequence(const char *tags)
+{
+    return found(&emoji_tag_sequences[0], emoji_tag_sequences_count,
+                 [tags](const char(&entry)[emoji_tag_text_size]) {
+                     return strncmp(tags, &entry[0], emoji_tag_text_size);
+                 });
 }
 
 size_t shown_length(const unsigned char *s, unsigned &before, bool utf8)
@@ -364,11 +381,11 @@ size_t shown_length(const unsigned char *s, unsigned &before, bool utf8)
             return n + tags;
         }
     }
-    if (s[n] == '\0' && is_white_space(code_point))
+    if (ends_in_blank(code_point, s, n))
         return 0;
     const bool shown = is_joiner(code_point)               ? joins(previous, s, n)
                        : is_variation_selector(code_point) ? selects(previous, code_point, s, n)
-                                                           : !is_default_ignorable(code_point);
+                                                           : !draws_nothing(code_point);
     if (!shown)
         return 0;
     before = code_point;

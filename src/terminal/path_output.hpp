@@ -25,14 +25,16 @@ void write_shown(FILE *out, const char *path, bool utf8);
 //
 // In UTF-8 what may be shown is printable ASCII and a well-formed sequence
 // from U+00A0 up, less the characters that reorder or break the line, the
-// unassigned code points and noncharacters, and the default-ignorable ones
+// unassigned code points and noncharacters, the format characters (but the
+// Prepended_Concatenation_Marks, which draw) and the default-ignorable ones
 // but where text needs them: a joiner (U+200C, U+200D) between two drawn
-// characters that are not ASCII; a variation selector after a base the
-// Unicode Character Database gives it (an ideographic selector after a
-// unified ideograph), or U+FE0F in a keycap; and the tags of a subdivision
-// flag (U+1F3F4, two tag letters, one to four tag letters or digits,
-// U+E007F). In any other character set, printable ASCII alone. In both, a
-// blank that ends the name is escaped (in UTF-8, any White_Space character).
+// characters that are not ASCII and are shown; a variation selector after a
+// base the Unicode Character Database gives it (an ideographic selector
+// after a unified ideograph), or U+FE0F in a keycap; and the tags of an
+// emoji tag sequence that Unicode recommends (U+1F3F4, the tags g b e n g,
+// U+E007F: England's flag, Scotland's, Wales'). In any other character set,
+// printable ASCII alone. In both, a blank that ends the name is escaped (in
+// UTF-8, any White_Space character and U+2800 BRAILLE PATTERN BLANK).
 size_t shown_length(const unsigned char *s, unsigned &before, bool utf8);
 
 // Whether the Unicode Character Database lists base followed by selector
@@ -53,6 +55,14 @@ bool is_unified_ideograph(unsigned code_point);
 // Whether Unicode gives the code point the Default_Ignorable_Code_Point
 // property: a character that draws nothing where it is not supported.
 bool is_default_ignorable(unsigned code_point);
+
+// Whether the code point is a format character (General_Category Cf) that
+// draws nothing: every one but the Prepended_Concatenation_Marks.
+bool is_format_character(unsigned code_point);
+
+// Whether U+1F3F4, the tags that stand for the ASCII text tags, and U+E007F
+// are an emoji tag sequence that Unicode recommends (RGI), such as "gbeng".
+bool is_emoji_tag_sequence(const char *tags);
 
 // Whether a locale setting such as de_DE.UTF-8@euro names UTF-8: its
 // codeset, after the first '.' and up to '@', is UTF-8 or utf8 in any case.

@@ -1,0 +1,51 @@
+# Checks of the Unicode Character Database kept with the terminal rule's
+# tables:
+#   -DARCHIVE= -DSUMS= -DFILES=   each file unpacked from ARCHIVE into FILES
+#                                 has the SHA-256 that SUMS records for it
+#   -DPYTHON= -DGENERATOR= -DTABLES= -DOUTPUT=
+#                                 GENERATOR writes OUTPUT from the archive,
+#                                 and it is TABLES byte for byte
+if(DEFINED SUMS)
+    file(STRINGS ${SUMS} lines)
+    set(checked 0)
+    foreach(line IN LISTS lines)
+        if(NOT line MATCHES "^([0-9a-f]+)  (.+)$")
+            message(FATAL_ERROR "${SUMS}: not a line of SHA-256 and name: ${line}")
+        endif()
+        set(want ${CMAKE_MATCH_1})
+        set(name ${CMAKE_MATCH_2})
+        if(name MATCHES "\\.deb$")
+            # The package the files came from, which is not kept.
+            continue()
+        endif()
+        if(NOT EXISTS ${FILES}/${name})
+            message(FATAL_ERROR "${ARCHIVE} lacks ${name}, which ${SUMS} records")
+        endif()
+        file(SHA256 ${FILES}/${name} got)
+        if(NOT got STREQUAL want)
+            message(FATAL_ERROR "${name} in ${ARCHIVE} has the SHA-256 ${got}; ${SUMS} records ${want}")
+        endif()
+        math(EXPR checked "${checked} + 1")
+    endforeach()
+    file(GLOB_RECURSE unpacked RELATIVE ${FILES} ${FILES}/*)
+    list(LENGTH unpacked count)
+    if(NOT count EQUAL checked)
+        message(FATAL_ERROR "${ARCHIVE} holds ${count} files, and ${SUMS} records ${checked}")
+    endif()
+    message(STATUS "the ${checked} files of ${ARCHIVE} are those ${SUMS} records")
+else()
+    file(REMOVE ${OUTPUT})
+    execute_process(COMMAND ${PYTHON} ${GENERATOR} --output ${OUTPUT} RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "${GENERATOR} failed (${status})")
+    endif()
+    file(READ ${OUTPUT} written HEX)
+    file(READ ${TABLES} committed HEX)
+    if(NOT written STREQUAL committed)
+        execute_process(COMMAND diff -u ${TABLES} ${OUTPUT})
+        message(FATAL_ERROR "${TABLES} is not what ${GENERATOR} writes from the database kept "
+            "with it (- committed, + written): run it again (HACKING.md)")
+    endif()
+    file(REMOVE ${OUTPUT})
+    message(STATUS "${TABLES} is what ${GENERATOR} writes")
+endif()
