@@ -1,11 +1,14 @@
 # The uninstall target: removes every file that cmake --install recorded
 # in install_files.txt, then every folder that it made (install_folders.txt)
-# once it is empty, the last made first, and nothing else. A folder goes
-# only by rmdir, which refuses one that is not empty; nothing is globbed or
-# removed recursively. A file that cannot be removed fails the run, and
-# the records stay for another try.
+# once it is empty, the last made first, and nothing else. A path goes only
+# where the kernel still finds its folder by the recorded path, with no link
+# on the way, and a folder only by rmdir, which refuses one that is not
+# empty; nothing is globbed or removed recursively. A file that cannot be
+# removed, or is left alone, fails the run, and the records stay for
+# another try.
 #
 #   cmake --build BUILD --target uninstall
+cmake_policy(VERSION 3.20)
 include("${CMAKE_CURRENT_LIST_DIR}/install_record.cmake")
 set(files_record "${ZELKABRINT_BUILD}/install_files.txt")
 set(folders_record "${ZELKABRINT_BUILD}/install_folders.txt")
@@ -15,12 +18,31 @@ endif()
 zelkabrint_read_record("${files_record}" files)
 zelkabrint_read_record("${folders_record}" folders)
 
+# Whether the folder FOLDER is still where the install made or found it:
+# the kernel finds it by the same path, with no link on the way.
+function(zelkabrint_in_place folder out)
+    set(same FALSE)
+    if(IS_DIRECTORY "${folder}")
+        file(REAL_PATH "${folder}" real)
+        if(real STREQUAL folder OR CMAKE_HOST_WIN32)
+            set(same TRUE)
+        endif()
+    endif()
+    set(${out} ${same} PARENT_SCOPE)
+endfunction()
+
 set(failed "")
 while(NOT files STREQUAL "")
     zelkabrint_pop_line(files file)
-    if(IS_DIRECTORY "${file}" AND NOT IS_SYMLINK "${file}")
-        string(APPEND failed "\n  ${file} (a folder now)")
-    elseif(EXISTS "${file}" OR IS_SYMLINK "${file}")
+    get_filename_component(folder "${file}" DIRECTORY)
+    zelkabrint_in_place("${folder}" in_place)
+    if(IS_DIRECTORY "${file}")
+        string(APPEND failed "\n  ${file} (a folder now, or a link to one: left alone)")
+    elseif(NOT EXISTS "${file}" AND NOT IS_SYMLINK "${file}")
+        # Gone already.
+    elseif(NOT in_place)
+        string(APPEND failed "\n  ${file} (a link is on its way now, so it is not where it was installed: left alone)")
+    else()
         message(STATUS "Removing ${file}")
         file(REMOVE "${file}")
         if(EXISTS "${file}" OR IS_SYMLINK "${file}")
@@ -40,7 +62,8 @@ while(NOT folders STREQUAL "")
 endwhile()
 while(NOT last_first STREQUAL "")
     zelkabrint_pop_line(last_first folder)
-    if(IS_DIRECTORY "${folder}" AND NOT IS_SYMLINK "${folder}")
+    zelkabrint_in_place("${folder}" in_place)
+    if(in_place AND NOT IS_SYMLINK "${folder}")
         if(CMAKE_HOST_WIN32)
             file(TO_NATIVE_PATH "${folder}" native)
             execute_process(COMMAND cmd /c rmdir "${native}" RESULT_VARIABLE status ERROR_VARIABLE why)

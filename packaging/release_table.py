@@ -30,14 +30,15 @@ FIELDS = {
              "link", "emulator", "cpus"],
     "packages": ["name", "package..."],
     "file": ["source", "mode", "tarball", "deb", "rpm"],
+    "install": ["route", "source", "mode", "place"],
     "system": ["folder..."],
     "zip": ["source", "mode", "place"],
 }
 
 # What some fields may hold.
 CHOICES = {
-    "musl_from": {"debian", "source"},
-    "link": {"gcc", "ld"},
+    "arch": {"musl_from": {"debian", "source"}, "link": {"gcc", "ld"}},
+    "install": {"route": {"tarball", "cmake"}},
 }
 
 
@@ -98,8 +99,8 @@ def read(path=None):
                     raise TableError(f"{where}: this {kind} row has {len(values)} fields; it needs "
                                      f"{len(names)}: {' '.join(names).upper()}")
                 fields = dict(zip(names, values))
-            for name, allowed in CHOICES.items():
-                if kind == "arch" and fields[name] not in allowed:
+            for name, allowed in CHOICES.get(kind, {}).items():
+                if fields[name] not in allowed:
                     raise TableError(f"{where}: {name.upper()} is {fields[name]}, not one of "
                                      f"{', '.join(sorted(allowed))}")
             row = Row(fields, where)

@@ -232,10 +232,15 @@ TEST_P(Completion, Offers)
     std::filesystem::create_directory(dir.file("bin"));
     write_file(dir.file("bin/zelkabrint"), "#!/bin/sh\n");
     std::filesystem::permissions(dir.file("bin/zelkabrint"), std::filesystem::perms::owner_all);
+    // A home of the shell's own: fish writes its settings and history there.
+    std::filesystem::create_directory(dir.file("home"));
+    const std::string home = quoted(dir.file("home"));
     const std::string command =
         "cd " + quoted(fixture.path) + " && ulimit -f 8192; PATH=" + quoted(dir.file("bin")) +
-        ":\"$PATH\" timeout -k 5 40 " + command_for(row) + " >" + quoted(dir.file("out")) + " 2>" +
-        quoted(dir.file("err")) + "; echo $? >" + quoted(dir.file("status"));
+        ":\"$PATH\" HOME=" + home + " XDG_CONFIG_HOME=" + home + "/.config XDG_DATA_HOME=" + home +
+        "/.local/share XDG_CACHE_HOME=" + home + "/.cache XDG_STATE_HOME=" + home +
+        "/.local/state timeout -k 5 40 " + command_for(row) + " >" + quoted(dir.file("out")) +
+        " 2>" + quoted(dir.file("err")) + "; echo $? >" + quoted(dir.file("status"));
     ASSERT_EQ(0, std::system(command.c_str()));
     EXPECT_EQ("0\n", read_file(dir.file("status"))) << read_file(dir.file("err"));
     if (row.shell == Shell::bash_plain) { // no "_init_completion: command not found"

@@ -67,6 +67,45 @@ can_switch_user() {
     [ "$(id -u)" -ne 0 ] || command -v setpriv >/dev/null
 }
 
+# Whether this runs as root, which no folder's mode stops.
+as_root() { [ "$(id -u)" -eq 0 ]; }
+
+# Case $1 needs a user whom a folder's mode stops: true if this is one,
+# else it says the case runs in the pass as another user.
+needs_a_user_without_root() {
+    as_root || return 0
+    echo "skipped here: $1 (root ignores a folder's mode; it runs in the pass as nobody)"
+    return 1
+}
+
+# The cases again as the user nobody, when this runs as root: the script $1
+# (this test) and this file copied where nobody reads them, run with the
+# words after it, in a scratch folder of nobody's own; their failures count
+# as this pass's. Without setpriv it says so.
+pass_as_nobody() {
+    local script=$1
+    shift
+    as_root || return 0
+    if ! command -v setpriv >/dev/null; then
+        echo "skipped: the pass as nobody (running as root without setpriv to switch to another user)"
+        return 0
+    fi
+    if ! setpriv --reuid=65534 --regid=65534 --clear-groups -- test -x "$scratch"; then
+        echo "skipped: the pass as nobody (nobody cannot reach $scratch: TMPDIR is closed to that user)"
+        return 0
+    fi
+    mkdir -p "$scratch/nobody/tmp" "$scratch/nobody/test"
+    cp "$script" "$(dirname "$script")/common.bash" "$scratch/nobody/test/"
+    chmod -R a+rX "$scratch/nobody/test"
+    chown 65534:65534 "$scratch/nobody/tmp"
+    echo "---- the same cases as nobody"
+    if ! (cd / && TMPDIR=$scratch/nobody/tmp setpriv --reuid=65534 --regid=65534 --clear-groups -- \
+        bash "$scratch/nobody/test/$(basename "$script")" "$@"); then
+        failures=$((failures + 1))
+        echo "FAIL: the pass as nobody failed"
+    fi
+}
+
 # A user's files: one beside where the install goes, in the folder $1.
 users_files() {
     printf 'the user'"'"'s own\n\200\377\n' >"$1/beside.txt"
