@@ -198,6 +198,30 @@ std::vector<Row> rows()
     all.push_back(
         {"Fish_TypedBackslashSpace", Shell::fish, {"zelkabrint", "my\\ h"}, {"my holiday.pcx"}});
     all.push_back({"Fish_TypedQuote", Shell::fish, {"zelkabrint", "'my h"}, {"my holiday.pcx"}});
+    // Without bash-completion, names of glob characters, brackets, quotes
+    // and a newline, which a word split or a glob of compgen's matches would
+    // spoil: each is offered whole, and one with a newline, which compgen
+    // prints as two lines, is left out. (With bash-completion, its own
+    // _filedir decides.)
+    const std::vector<std::string> odd = {
+        "*/", "[ab].pcx", "it's.pcx", "say \"hi\".pcx", "new\nline.pcx", "nl\n"};
+    std::vector<std::string> offered = with(first_word, "my holiday.pcx");
+    for (const char *more : {"*/", "[ab].pcx", "it's.pcx", "say \"hi\".pcx"})
+        offered.push_back(more);
+    const std::string plain = "BashWithoutBashCompletion";
+    all.push_back({plain + "_OddNamesWholeAndNewlinesLeftOut",
+                   Shell::bash_plain,
+                   {"zelkabrint", ""},
+                   offered,
+                   odd});
+    all.push_back(
+        {plain + "_BracketTyped", Shell::bash_plain, {"zelkabrint", "["}, {"[ab].pcx"}, odd});
+    all.push_back(
+        {plain + "_StarFolderTyped", Shell::bash_plain, {"zelkabrint", "*"}, {"*/"}, odd});
+    all.push_back(
+        {plain + "_QuoteInName", Shell::bash_plain, {"zelkabrint", "it"}, {"it's.pcx"}, odd});
+    all.push_back(
+        {plain + "_NewlineNameLeftOut", Shell::bash_plain, {"zelkabrint", "new"}, {}, odd});
     // fish would split a name with a tab or a newline into names that do
     // not exist; such a name is left out.
     const std::vector<std::string> split = {"tab\there.pcx", "new\nline.pcx", "nl\n"};
@@ -225,8 +249,13 @@ TEST_P(Completion, Offers)
         GTEST_SKIP() << "skipped: needs " << lacking << ", which this host lacks";
     const Scratch fixture;
     make_fixture(fixture);
-    for (const std::string &name : row.more_files)
-        write_file(fixture.file(name), "x");
+    // A name that ends in '/' is a folder's.
+    for (const std::string &name : row.more_files) {
+        if (name.back() == '/')
+            std::filesystem::create_directory(fixture.file(name));
+        else
+            write_file(fixture.file(name), "x");
+    }
     const Scratch dir; // the shell's output, apart from what it completes
     // fish loads the completion of a command only once the command exists.
     std::filesystem::create_directory(dir.file("bin"));

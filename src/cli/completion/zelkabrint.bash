@@ -21,24 +21,29 @@ _zelkabrint()
     ((${#COMPREPLY[@]})) || _filedir
 }
 
-# Without bash-completion: the same choice, from compgen. Names are read
-# one a line, so a name with a newline is left out rather than split.
+# Without bash-completion: the same choice, from compgen, whose names are
+# read one a line into an array, never split or globbed again: a name of
+# glob characters, blanks or quotes is offered whole, and a name with a
+# newline, which comes out as two lines that are no file, is left out.
 _zelkabrint_plain()
 {
     COMPREPLY=()
     ((COMP_CWORD == 1)) || return 0
     local cur=${COMP_WORDS[COMP_CWORD]} name
-    local IFS=$'\n'
+    local -a names
     compopt -o filenames 2>/dev/null
-    for name in $(compgen -d -- "$cur"); do
-        COMPREPLY+=("$name")
+    mapfile -t names < <(compgen -d -- "$cur")
+    for name in "${names[@]}"; do
+        if [[ -d $name ]]; then COMPREPLY+=("$name"); fi
     done
-    for name in $(compgen -f -X '!*.[pP][cC][xX]' -- "$cur"); do
-        [ -d "$name" ] || COMPREPLY+=("$name")
+    mapfile -t names < <(compgen -f -X '!*.[pP][cC][xX]' -- "$cur")
+    for name in "${names[@]}"; do
+        if [[ (-e $name || -L $name) && ! -d $name ]]; then COMPREPLY+=("$name"); fi
     done
     if ((${#COMPREPLY[@]} == 0)); then
-        for name in $(compgen -f -- "$cur"); do
-            COMPREPLY+=("$name")
+        mapfile -t names < <(compgen -f -- "$cur")
+        for name in "${names[@]}"; do
+            if [[ -e $name || -L $name ]]; then COMPREPLY+=("$name"); fi
         done
     fi
 }
