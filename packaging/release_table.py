@@ -35,6 +35,17 @@ FIELDS = {
     "zip": ["source", "mode", "place"],
 }
 
+# The fields that tell one row of a kind from another: no two rows of the
+# kind may have the same values in them (one system row in all).
+KEYS = {
+    "arch": ["name"],
+    "packages": ["name"],
+    "file": ["source"],
+    "install": ["route", "place"],
+    "system": [],
+    "zip": ["place"],
+}
+
 # What some fields may hold.
 CHOICES = {
     "arch": {"musl_from": {"debian", "source"}, "link": {"gcc", "ld"}},
@@ -64,13 +75,26 @@ def elf_of(row):
     return (2 if parts[0] == "64" else 1, 1 if parts[1] == "lsb" else 2, int(parts[2]))
 
 
+def cpus_of(row):
+    """An arch row's CPUS field as a list, [] for "-"; raises TableError."""
+    if row["cpus"] == "-":
+        return []
+    cpus = row["cpus"].split(",")
+    if any(not re.fullmatch(r"[A-Za-z0-9_.+-]+", cpu) for cpu in cpus) or \
+            len(set(cpus)) != len(cpus):
+        raise TableError(f"{row.where}: CPUS {row['cpus']} is not a list of CPUs apart by commas, "
+                         "each once, such as arm1176,cortex-a7")
+    return cpus
+
+
 def runs_of(row):
     """An arch row's ways to run its binary, each a list of words ([] directly)."""
     if row["emulator"] == "-":
         return [[]]
-    if row["cpus"] == "-":
+    cpus = cpus_of(row)
+    if not cpus:
         return [[row["emulator"]]]
-    return [[row["emulator"], "-cpu", cpu] for cpu in row["cpus"].split(",")]
+    return [[row["emulator"], "-cpu", cpu] for cpu in cpus]
 
 
 def read(path=None):
@@ -78,53 +102,81 @@ def read(path=None):
     path = path or os.path.join(TOP, "packaging", "release-table")
     shown = os.path.relpath(path, TOP) if path.startswith(TOP) else path
     table = {kind: [] for kind in FIELDS}
-    with open(path, encoding="utf-8") as f:
-        for number, line in enumerate(f, 1):
-            words = line.split("#", 1)[0].split()
-            if not words:
-                continue
-            where = f"{shown}:{number}"
-            kind, values = words[0], words[1:]
-            names = FIELDS.get(kind)
-            if names is None:
-                raise TableError(f"{where}: no kind of row {kind}")
-            if names[-1].endswith("..."):
-                fixed = names[:-1]
-                if len(values) < len(fixed) + 1:
-                    raise TableError(f"{where}: this {kind} row needs {' '.join(names).upper()}")
-                fields = dict(zip(fixed, values))
-                fields[names[-1][:-3]] = values[len(fixed):]
-            else:
-                if len(values) != len(names):
-                    raise TableError(f"{where}: this {kind} row has {len(values)} fields; it needs "
-                                     f"{len(names)}: {' '.join(names).upper()}")
-                fields = dict(zip(names, values))
-            for name, allowed in CHOICES.get(kind, {}).items():
-                if fields[name] not in allowed:
-                    raise TableError(f"{where}: {name.upper()} is {fields[name]}, not one of "
-                                     f"{', '.join(sorted(allowed))}")
-            row = Row(fields, where)
-            if kind == "arch":
-                elf_of(row)
-            table[kind].append(row)
+    seen = {}
+    try:
+        with open(path, encoding="utf-8") as f:
+            lines = f.read().splitlines()
+    except (OSError, UnicodeDecodeError) as e:
+        raise TableError(f"{shown}: cannot be read: {reason(e)}") from None
+    for number, line in enumerate(lines, 1):
+        words = line.split("#", 1)[0].split()
+        if not words:
+            continue
+        where = f"{shown}:{number}"
+        kind, values = words[0], words[1:]
+        names = FIELDS.get(kind)
+        if names is None:
+            raise TableError(f"{where}: no kind of row {kind}")
+        if names[-1].endswith("..."):
+            fixed = names[:-1]
+            if len(values) < len(fixed) + 1:
+                raise TableError(f"{where}: this {kind} row needs {' '.join(names).upper()}")
+            fields = dict(zip(fixed, values))
+            fields[names[-1][:-3]] = values[len(fixed):]
+        else:
+            if len(values) != len(names):
+                raise TableError(f"{where}: this {kind} row has {len(values)} fields; it needs "
+                                 f"{len(names)}: {' '.join(names).upper()}")
+            fields = dict(zip(names, values))
+        for name, allowed in CHOICES.get(kind, {}).items():
+            if fields[name] not in allowed:
+                raise TableError(f"{where}: {name.upper()} is {fields[name]}, not one of "
+                                 f"{', '.join(sorted(allowed))}")
+        row = Row(fields, where)
+        if kind == "arch":
+            elf_of(row)
+            cpus_of(row)
+        key = (kind, *(fields[k] for k in KEYS[kind]))
+        if key in seen:
+            named = " ".join(fields[k] for k in KEYS[kind])
+            raise TableError(f"{where}: a second {kind} row{' for ' + named if named else ''}; "
+                             f"the first is {seen[key]}")
+        seen[key] = where
+        table[kind].append(row)
     return table
+
+
+def reason(error):
+    """What went wrong, in one line, without Python's own words for it."""
+    if isinstance(error, OSError) and error.strerror:
+        return error.strerror
+    if isinstance(error, UnicodeDecodeError):
+        return f"not UTF-8 text (byte {error.start})"
+    return str(error).splitlines()[0] if str(error) else type(error).__name__
 
 
 def project_version(top=TOP):
     """The VERSION of the project() call in CMakeLists.txt."""
-    with open(os.path.join(top, "CMakeLists.txt"), encoding="utf-8") as f:
-        for line in f:
-            m = re.match(r"^ *VERSION ([0-9.]+)$", line)
-            if m:
-                return m.group(1)
+    try:
+        with open(os.path.join(top, "CMakeLists.txt"), encoding="utf-8") as f:
+            for line in f:
+                m = re.match(r"^ *VERSION ([0-9.]+)$", line)
+                if m:
+                    return m.group(1)
+    except (OSError, UnicodeDecodeError) as e:
+        raise TableError(f"{top}/CMakeLists.txt: cannot be read: {reason(e)}") from None
     raise TableError(f"{top}/CMakeLists.txt has no VERSION")
 
 
 def hosts(table):
     """Each host preset of the arch rows but default, once, with the Debian
     packages it needs: its compiler's, and qemu-user for an emulator."""
-    with open(os.path.join(TOP, "CMakePresets.json"), encoding="utf-8") as f:
-        presets = {p["name"]: p for p in json.load(f)["configurePresets"]}
+    path = os.path.join(TOP, "CMakePresets.json")
+    try:
+        with open(path, encoding="utf-8") as f:
+            presets = {p["name"]: p for p in json.load(f)["configurePresets"]}
+    except (OSError, UnicodeDecodeError, ValueError, KeyError, TypeError) as e:
+        raise TableError(f"{path}: cannot be read as CMake's presets: {reason(e)}") from None
     seen = []
     for row in table["arch"]:
         if row["tests"] == "default" or row["tests"] in (h for h, _ in seen):
