@@ -244,6 +244,11 @@ INSTANTIATE_TEST_SUITE_P(
                           newline_name + ": (5,0) - (319,199)\n" + "p|q.pcx: (6,0) - (319,199)\n",
                    .err = "dir.pcx: cannot be read\n",
                    .status = 1},
+        // A name whose last line is a window line: were the script to read
+        // one line more than the report's last twelve, it would take it.
+        ExampleRow{.name = "NameEndingInAWindowLine",
+                   .files = {"x\nWindow                : (9,9) - (9,9).pcx"},
+                   .out = "x\nWindow                : (9,9) - (9,9).pcx: (1,0) - (319,199)\n"},
         ExampleRow{.name = "EmptyFolder"},
         ExampleRow{.name = "NoPcxFile", .files = {"notes.txt", "image.pcx.bak"}},
         ExampleRow{.name = "AnyCaseOfTheExtension",
@@ -347,8 +352,9 @@ TEST(ManPageEscaped, ABlankThatEndsTheName)
     }
 }
 
-// The man page's FILES names the places that the packages, install.sh and
-// the README's install lines put the files in.
+// The man page's FILES names the places that the packages, install.sh,
+// cmake --install (the release table's file and install rows) and the
+// README's install lines put the files in.
 namespace {
 
 std::string folder_of(const std::string &path)
@@ -413,26 +419,29 @@ TEST(ManPageFiles, NameThePlacesOfThePackagesAndOfInstallSh)
     std::sort(items.begin(), items.end());
     EXPECT_EQ(deb_places, items) << "FILES lists the .deb's files, and only them";
 
-    // install.sh's places under /usr/local: the .deb's folders there, or
-    // a folder that FILES names.
-    std::istringstream script(read_file(source_dir + "/packaging/install.sh"));
+    // Each place of the release table's install rows, both routes', under
+    // /usr/local: the .deb's folder there, or a folder that FILES names;
+    // zsh's and fish's folders as FILES gives them for /usr/local.
+    std::istringstream rows(read_file(source_dir + "/packaging/release-table"));
     int places = 0;
-    while (std::getline(script, line)) {
-        const std::size_t at = line.find(" $prefix/");
-        if (at == std::string::npos || line.find('"') == std::string::npos)
+    for (int number = 1; std::getline(rows, line); ++number) {
+        const std::vector<std::string> w = words_of(line.substr(0, line.find('#')));
+        if (w.size() != 5 || w[0] != "install")
             continue;
+        SCOPED_TRACE("packaging/release-table:" + std::to_string(number) + ": " + line);
         ++places;
-        const std::string place =
-            line.substr(at + 9, line.find('"', at) - at - 9); // after "$prefix/"
-        const std::string folder = "/usr/local/" + folder_of(place);
+        std::string place = w[4];
+        if (place.starts_with("ZSH/"))
+            place = "share/zsh/site-functions/" + place.substr(4);
+        const std::string folder =
+            place.starts_with("FISH/") ? "/etc/fish/completions" : "/usr/local/" + folder_of(place);
         const bool as_deb =
             std::any_of(deb_places.begin(), deb_places.end(), [&](const std::string &p) {
                 return folder_of(p) == "/usr/" + folder_of(place);
             });
-        EXPECT_TRUE(as_deb || names(folder))
-            << "install.sh's " << place << ": FILES names no " << folder;
+        EXPECT_TRUE(as_deb || names(folder)) << "FILES names no " << folder;
     }
-    EXPECT_EQ(4, places) << "install.sh's places under $prefix, as FILES reads them";
+    EXPECT_GT(places, 0) << "the release table has no install rows";
     // The fish folder of the README's install lines.
     EXPECT_TRUE(names(word_after("README.md", "install.sh --fish-completions ")));
     EXPECT_TRUE(names(word_after("README.md", "-DZELKABRINT_FISH_COMPLETIONS_DIR=")));
