@@ -574,6 +574,13 @@ class UnicodeDatabase : public testing::TestWithParam<Which> {
   protected:
     void SetUp() override
     {
+#ifdef ZELKABRINT_CROSS_BUILD
+        // The host's database is the build machine's, which the native
+        // builds compare; under an emulator the tables' own suffice.
+        if (GetParam() == Which::host)
+            GTEST_SKIP() << "skipped: a cross build compares the tables with their own database "
+                            "only; the native builds compare them with the host's";
+#endif
         const Database &d = db();
         if (!d.complete() && GetParam() == Which::tables_own)
             FAIL() << "the database of the tables' own version is not in " << d.folder
