@@ -206,8 +206,7 @@ std::vector<Row> rows()
     const std::vector<std::string> odd = {
         "*/", "[ab].pcx", "it's.pcx", "say \"hi\".pcx", "new\nline.pcx", "nl\n"};
     std::vector<std::string> offered = with(first_word, "my holiday.pcx");
-    for (const char *more : {"*/", "[ab].pcx", "it's.pcx", "say \"hi\".pcx"})
-        offered.push_back(more);
+    offered.insert(offered.end(), odd.begin(), odd.begin() + 4);
     const std::string plain = "BashWithoutBashCompletion";
     all.push_back({plain + "_OddNamesWholeAndNewlinesLeftOut",
                    Shell::bash_plain,

@@ -627,7 +627,7 @@ class UnicodeDatabase : public testing::TestWithParam<Which> {
     std::string compared;
 };
 
-INSTANTIATE_TEST_SUITE_P(, UnicodeDatabase, testing::Values(Which::tables_own, Which::host),
+INSTANTIATE_TEST_SUITE_P(Ucd, UnicodeDatabase, testing::Values(Which::tables_own, Which::host),
                          [](const testing::TestParamInfo<Which> &param) {
                              return param.param == Which::tables_own ? "TablesOwn" : "Host";
                          });
@@ -1034,9 +1034,9 @@ TEST(TerminalRule, TagSequencesOfEveryLengthAndTag)
     candidates.insert(candidates.end(), others.begin(), others.end());
     std::vector<std::vector<std::uint32_t>> variants;
     for (const std::string &text : recommended_flags) {
-        std::vector<std::uint32_t> tags;
-        for (const char c : text)
-            tags.push_back(0xE0000 + static_cast<unsigned char>(c));
+        std::vector<std::uint32_t> tags(text.size());
+        std::transform(text.begin(), text.end(), tags.begin(),
+                       [](char c) { return 0xE0000 + static_cast<unsigned char>(c); });
         for (std::size_t length = 0; length <= tags.size(); ++length)
             variants.emplace_back(tags.begin(), tags.begin() + static_cast<std::ptrdiff_t>(length));
         for (std::size_t at = 0; at <= tags.size(); ++at) {

@@ -229,6 +229,7 @@ size_t tag_sequence_end(const unsigned char *s)
 {
     // NOLINTNEXTLINE(cppcoreguidelines-avoid-c-arrays): the C headers are all the release build has
     char text[emoji_tag_text_size] = {};
+    char *const letters = &text[0];
     size_t length = 0;
     size_t tags = 0;
     for (;;) {
@@ -241,7 +242,7 @@ size_t tag_sequence_end(const unsigned char *s)
             return is_emoji_tag_sequence(&text[0]) ? length : 0;
         if (code_point < first_tag || code_point > last_tag || tags + 1 == emoji_tag_text_size)
             return 0;
-        text[tags++] = static_cast<char>(code_point - tag_offset);
+        letters[tags++] = static_cast<char>(code_point - tag_offset);
     }
 }
 
@@ -348,6 +349,7 @@ bool is_format_character(unsigned code_point)
 bool is_emoji_tag_sequence(const char *tags)
 {
     return found(&emoji_tag_sequences[0], emoji_tag_sequences_count,
+                 // NOLINTNEXTLINE(cppcoreguidelines-avoid-c-arrays): an entry of the C table
                  [tags](const char(&entry)[emoji_tag_text_size]) {
                      return strncmp(tags, &entry[0], emoji_tag_text_size);
                  });

@@ -5,6 +5,7 @@
 
 // clang-format off
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-c-arrays): the C headers are all the release build has
 const char unicode_tables_version[] = "17.0.0";
 
 // General_Category Cn: unassigned, noncharacters included.

@@ -163,7 +163,7 @@ def tables(files):
               "// against the database's files.\n"
               '#include "unicode_tables.hpp"\n\n'
               "// clang-format off\n\n"
-              f'const char unicode_tables_version[] = "{version}";\n\n')
+              f'{NOLINT}const char unicode_tables_version[] = "{version}";\n\n')
 
     def rows(items, per_row, width):
         for i in range(0, len(items), per_row):
