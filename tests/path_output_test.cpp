@@ -796,11 +796,23 @@ TEST_P(UnicodeDatabase, EachUnassignedIsEscaped)
         if (!d.unassigned[cp] || (cp >= 0xD800 && cp <= 0xDFFF) ||
             (older && !is_unassigned_code_point(cp)))
             continue;
-        const std::string name = concat({"a", utf8_of(cp)});
-        if (shown(name, true) != concat({"a", octal_escaped(utf8_of(cp))}) && ++mismatches <= 10)
-            ADD_FAILURE() << "U+" << std::hex << cp << " shows as \"" << shown(name, true) << '"';
+        // Its lead byte escaped after a letter: in memory, as the 800,000 of
+        // them would take seconds through write_shown's file, and minutes
+        // under an emulator (its continuation bytes are escaped as every
+        // stray one is, which the exhaustive tests check).
+        const std::string bytes = utf8_of(cp);
+        unsigned before = 'a';
+        const std::size_t n =
+            shown_length(reinterpret_cast<const unsigned char *>(bytes.c_str()), before, true);
+        if ((n != 0 || before != 0) && ++mismatches <= 10)
+            ADD_FAILURE() << "U+" << std::hex << cp << " shows " << std::dec << n
+                          << " bytes as they are";
     }
     EXPECT_EQ(0, mismatches);
+    for (const std::uint32_t unassigned : {0x0378U, 0x2FFFEU, 0xE0080U})
+        EXPECT_EQ(concat({"a", octal_escaped(utf8_of(unassigned))}),
+                  shown(concat({"a", utf8_of(unassigned)}), true))
+            << std::hex << unassigned;
     for (const std::uint32_t private_use : {0xE000U, 0xF8FFU, 0xF0000U, 0x10FFFDU})
         EXPECT_EQ(utf8_of(private_use), shown(utf8_of(private_use), true))
             << std::hex << private_use;
