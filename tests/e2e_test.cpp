@@ -461,8 +461,9 @@ const std::vector<OddName> hiding_names = {
     {"HangulFiller", "\xE3\x85\xA4.pcx", "\\343\\205\\244.pcx", "\\343\\205\\244.pcx"},
     {"HeartAsEmoji", "\xE2\x9D\xA4\xEF\xB8\x8F.pcx", "\xE2\x9D\xA4\xEF\xB8\x8F.pcx",
      "\\342\\235\\244\\357\\270\\217.pcx"},
+    // Seven code points, 28 bytes: more than a cell holds.
     {"FlagOfEngland", "\xF0\x9F\x8F\xB4" ENGLAND_TAGS "\xF3\xA0\x81\xBF.pcx",
-     "\xF0\x9F\x8F\xB4" ENGLAND_TAGS "\xF3\xA0\x81\xBF.pcx",
+     "\xF0\x9F\x8F\xB4" ENGLAND_TAGS_ESCAPED "\\363\\240\\201\\277.pcx",
      "\\360\\237\\217\\264" ENGLAND_TAGS_ESCAPED "\\363\\240\\201\\277.pcx"},
     {"TagsWithoutTheirEnd", "\xF0\x9F\x8F\xB4" ENGLAND_TAGS ".pcx",
      "\xF0\x9F\x8F\xB4" ENGLAND_TAGS_ESCAPED ".pcx",
@@ -521,6 +522,12 @@ std::vector<OddName> unicode_names()
     const std::string keycap = u(0x20E3);
     const std::string zwj = u(0x200D);
     const std::string zwnj = u(0x200C);
+    const auto repeat = [](const std::string &piece, int times) {
+        std::string out;
+        for (int i = 0; i < times; ++i)
+            out += piece;
+        return out;
+    };
     std::vector<OddName> names = {
         unicode_name("NoncharacterFFFE", {{"image.pcx", true}, {u(0xFFFE), false}}),
         unicode_name("NoncharacterFDD0", {{"image.pcx", true}, {u(0xFDD0), false}}),
@@ -534,14 +541,40 @@ std::vector<OddName> unicode_names()
         // black flag draws alone, and the tags would hide their text.
         unicode_name("FlagOfCalifornia",
                      {{flag, true}, {tags("usca") + cancel, false}, {".pcx", true}}),
-        unicode_name("FlagOfScotland", {{flag + tags("gbsct") + cancel, true}, {".pcx", true}}),
+        unicode_name("FlagOfScotland",
+                     {{flag, true}, {tags("gbsct") + cancel, false}, {".pcx", true}}),
         unicode_name("FlagOfFirstAndLastTags",
                      {{flag, true}, {tags("az09") + cancel, false}, {".pcx", true}}),
-        // Assigned since Unicode 15.0: a CJK ideograph of extension J, a
-        // Garay letter, the Saudi riyal sign.
-        unicode_name("IdeographOfExtensionJ", {{u(0x2EBF0) + ".pcx", true}}),
-        unicode_name("GarayLetter", {{u(0x10D50) + ".pcx", true}}),
-        unicode_name("SaudiRiyalSign", {{"price" + u(0x20C1) + ".pcx", true}}),
+        // Assigned after the age floor, which a terminal of its C library
+        // draws as nothing: a face of Unicode 12.0, one of 15.0, an
+        // Egyptian hieroglyph of 15.0, a CJK ideograph of extension I
+        // (15.1), a Garay letter (16.0), the Saudi riyal sign (17.0); and
+        // a face of 11.0, which is shown.
+        unicode_name("YawningFace", {{u(0x1F971), false}, {".pcx", true}}),
+        unicode_name("ShakingFace", {{"rep", true}, {u(0x1FAE8), false}, {"ort.pcx", true}}),
+        unicode_name("EgyptianHieroglyph", {{u(0x13440), false}, {".pcx", true}}),
+        unicode_name("IdeographOfExtensionI", {{u(0x2EBF0), false}, {".pcx", true}}),
+        unicode_name("GarayLetter", {{u(0x10D50), false}, {".pcx", true}}),
+        unicode_name("SaudiRiyalSign", {{"price", true}, {u(0x20C1), false}, {".pcx", true}}),
+        unicode_name("SmilingFaceWithHearts", {{u(0x1F970) + ".pcx", true}}),
+        // No more in a cell than every terminal keeps: 6 code points, 21
+        // bytes.
+        unicode_name("FiveAccents", {{"e" + repeat(u(0x301), 5) + ".pcx", true}}),
+        unicode_name(
+            "SevenAccents",
+            {{"e" + repeat(u(0x301), 5), true}, {u(0x301), false}, {u(0x301) + ".pcx", true}}),
+        unicode_name("ThaiToneMarks",
+                     {{u(0xE01) + repeat(u(0xE48), 5), true}, {u(0xE48), false}, {".pcx", true}}),
+        unicode_name("FamilyOfFour", {{u(0x1F468) + zwj + u(0x1F469) + zwj + u(0x1F467), true},
+                                      {zwj, false},
+                                      {u(0x1F466) + ".pcx", true}}),
+        // Joiners only where they join.
+        unicode_name("JoinerBetweenAccents", {{u(0xE9), true}, {zwj, false}, {u(0xE9), true}}),
+        unicode_name("NonJoinerBetweenAccents",
+                     {{"a" + u(0xE9), true}, {zwnj, false}, {u(0xE9) + "b", true}}),
+        unicode_name("JoinerBetweenBirds",
+                     {{u(0x1F426), true}, {zwj, false}, {u(0x1F426) + ".pcx", true}}),
+        unicode_name("BlackBird", {{u(0x1F426) + zwj + u(0x2B1B) + ".pcx", true}}),
         unicode_name("UnassignedInPlane2", {{"image", true}, {u(0x2FFFE), false}, {".pcx", true}}),
         unicode_name("UnassignedTag", {{"image", true}, {u(0xE0080), false}, {".pcx", true}}),
         // Format characters that draw nothing, and one that draws.

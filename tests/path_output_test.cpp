@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <numeric>
 #include <string>
 #include <thread>
 #include <utility>
@@ -105,11 +106,12 @@ const std::vector<std::uint32_t> obeyed = {0x061C, 0x200E, 0x200F, 0x2028, 0x202
 bool drawn(std::uint32_t cp)
 {
     return cp >= 0xA0 && !in_list(cp, obeyed) && !is_default_ignorable(cp) &&
-           !is_format_character(cp) && !is_unassigned_code_point(cp);
+           !is_format_character(cp) && !is_unassigned_code_point(cp) && !is_after_age_floor(cp);
 }
 
-// The length of a recommended flag's tags and their cancel tag at s; else 0.
-std::size_t flag_tags(const unsigned char *s)
+// The length of a recommended flag's tags and their cancel tag at s, and
+// their count; else 0.
+std::size_t flag_tags(const unsigned char *s, unsigned &count)
 {
     std::size_t at = 0;
     std::size_t n = 0;
@@ -121,6 +123,7 @@ std::size_t flag_tags(const unsigned char *s)
         text += static_cast<char>(tag - 0xE0000);
         at += n;
     }
+    count = static_cast<unsigned>(text.size() + 1);
     if (n == 0 || !in_list_of_strings(text, recommended_flags))
         return 0;
     return at + n;
@@ -133,61 +136,156 @@ bool blank_at_end(const unsigned char *s, std::size_t length, std::uint32_t cp)
     return s[length] == 0 && (is_white_space(cp) || cp == 0x2800);
 }
 
+// The rule's state as its description states it: the character shown
+// last, the cell being drawn (the blank before the name at the start, an
+// escape's last digit after one), whether the last shown character that is
+// not transparent joins the next, and what is left of a shown ZWJ sequence.
+struct Model {
+    std::uint32_t before = 0;
+    unsigned code_points = 1;
+    unsigned bytes = 1;
+    bool joins_next = false;
+    std::size_t sequence = 0;
+};
+
+// What a terminal keeps of a cell: 6 code points, 21 bytes.
+bool room_for(const Model &m, std::size_t n)
+{
+    return m.code_points + 1 <= 6 && m.bytes + n <= 21;
+}
+
+std::size_t expected_length(const unsigned char *s, Model &m, bool utf8);
+
+// The longest RGI ZWJ sequence of at most 6 code points and 21 bytes that s
+// begins with, or 0: each shorter end tried in turn, from the longest.
+std::size_t longest_sequence(const unsigned char *s)
+{
+    std::vector<std::size_t> ends;
+    std::size_t at = 0;
+    std::uint32_t cp = 0;
+    for (std::size_t n = 0; ends.size() < 6 && (n = decoded(s + at, cp)) != 0 && at + n <= 21;) {
+        at += n;
+        ends.push_back(at);
+    }
+    for (auto end = ends.rbegin(); end != ends.rend(); ++end)
+        if (is_emoji_zwj_sequence(reinterpret_cast<const char *>(s), *end))
+            return *end;
+    return 0;
+}
+
+// Whether what follows a non-joiner at s joins it from the right: any
+// number of transparent characters, then one of Joining_Type R or D, each
+// shown.
+bool joined_from_the_right(const unsigned char *s, Model m)
+{
+    std::uint32_t cp = 0;
+    while (decoded(s, cp) != 0 && expected_length(s, m, true) != 0) {
+        const char type = joining_type(cp);
+        if (type == 'R' || type == 'D')
+            return true;
+        if (type != 'T')
+            return false;
+        s += decoded(s, cp);
+    }
+    return false;
+}
+
 // The terminal rule as its description states it, one character at a time:
 // in UTF-8, overlong forms, surrogates, values past U+10FFFF, C0, DEL, C1,
-// the characters that reorder or break a line, unassigned code points, the
-// format characters but the Prepended_Concatenation_Marks, and the
-// default-ignorable ones are escaped, but for a joiner between two drawn
-// characters past ASCII of which the second is shown, a variation selector
-// after a base the database gives it or in a keycap, and the tags of a
-// recommended flag. A backslash before three octal digits up to 377, and a
-// blank that ends the name, are escaped in any locale.
-std::size_t expected_length(const unsigned char *s, std::uint32_t &before, bool utf8)
+// the characters that reorder or break a line, code points unassigned or
+// assigned after the age floor, the format characters but the
+// Prepended_Concatenation_Marks, and the default-ignorable ones are
+// escaped, but for a joiner after a virama, a non-joiner between letters
+// that join, a joiner inside an RGI ZWJ sequence a cell holds whole, each
+// before a drawn character past ASCII that is shown; a variation selector
+// after a base the database gives it or in a keycap; and the tags of a
+// recommended flag where the cell holds them. What combines into a cell,
+// and what a joiner joins, is escaped where the cell would hold more than 6
+// code points or 21 bytes; a regional indicator after a character past
+// ASCII goes into its cell where it fits, and starts one where it does not.
+// A backslash before three octal digits up to 377, and a blank that ends
+// the name, are escaped in any locale.
+std::size_t expected_length(const unsigned char *s, Model &m, bool utf8)
 {
-    const std::uint32_t previous = before;
-    before = 0;
+    const Model previous = m;
+    m = Model{};
     if (s[0] == '\\' && s[1] >= '0' && s[1] <= '3' && s[2] >= '0' && s[2] <= '7' && s[3] >= '0' &&
         s[3] <= '7')
         return 0;
     if (s[0] == ' ' && s[1] == 0)
         return 0;
     if (s[0] >= 0x20 && s[0] < 0x7F) {
-        before = s[0];
+        m.before = s[0];
         return 1;
     }
     std::uint32_t cp = 0;
     const std::size_t length = utf8 ? decoded(s, cp) : 0;
-    if (length == 0 || cp < 0xA0 || in_list(cp, obeyed) || is_unassigned_code_point(cp))
+    if (length == 0 || cp < 0xA0 || in_list(cp, obeyed) || is_unassigned_code_point(cp) ||
+        is_after_age_floor(cp))
         return 0;
+    const bool after_joiner = previous.before == 0x200C || previous.before == 0x200D;
+    const bool regional =
+        cp >= 0x1F1E6 && cp <= 0x1F1FF && previous.bytes >= 2 && room_for(previous, length);
+    const bool same_cell = combines_into_cell(cp) || after_joiner || regional;
+    Model cell = previous;
+    if (!same_cell) {
+        cell.code_points = 0;
+        cell.bytes = 0;
+    }
     if (cp == 0x1F3F4) {
-        const std::size_t tags = flag_tags(s + length);
-        if (tags != 0) {
-            before = 0xE007F;
+        unsigned count = 0;
+        const std::size_t tags = flag_tags(s + length, count);
+        if (tags != 0 && cell.code_points + 1 + count <= 6 && cell.bytes + length + tags <= 21) {
+            m.before = 0xE007F;
+            m.code_points = cell.code_points + 1 + count;
+            m.bytes = static_cast<unsigned>(cell.bytes + length + tags);
             return length + tags;
         }
     }
     if (blank_at_end(s, length, cp))
         return 0;
-    std::uint32_t next = 0;
-    const std::size_t next_length = decoded(s + length, next);
-    const bool next_shown =
-        next_length != 0 && drawn(next) && !blank_at_end(s + length, next_length, next);
     if (cp == 0x200C || cp == 0x200D) {
-        if (!(drawn(previous) || variation_selector(previous)) || !next_shown)
+        Model joined = previous;
+        joined.before = cp;
+        joined.code_points += 1;
+        joined.bytes += static_cast<unsigned>(length);
+        joined.sequence = previous.sequence > length ? previous.sequence - length : 0;
+        std::uint32_t next = 0;
+        Model probe = joined;
+        const bool next_shown = decoded(s + length, next) != 0 && drawn(next) &&
+                                expected_length(s + length, probe, true) != 0;
+        const bool context = is_virama(previous.before) || previous.sequence > length;
+        const bool letters =
+            cp == 0x200C && previous.joins_next && joined_from_the_right(s + length, joined);
+        if (previous.before == 0 || !room_for(previous, length) ||
+            !((context && next_shown) || (!context && letters)))
             return 0;
     } else if (variation_selector(cp)) {
         const bool ideographic = cp >= 0xE0100;
-        const bool keycap =
-            cp == 0xFE0F &&
-            ((previous >= '0' && previous <= '9') || previous == '#' || previous == '*') &&
-            next_length != 0 && next == 0x20E3;
-        const bool listed = previous >= 0x80 && is_variation_sequence(previous, cp);
-        if (ideographic ? !is_unified_ideograph(previous) : !(listed || keycap))
+        std::uint32_t next = 0;
+        const bool keycap = cp == 0xFE0F &&
+                            ((previous.before >= '0' && previous.before <= '9') ||
+                             previous.before == '#' || previous.before == '*') &&
+                            decoded(s + length, next) != 0 && next == 0x20E3;
+        const bool listed = previous.before >= 0x80 && is_variation_sequence(previous.before, cp);
+        if (ideographic ? !is_unified_ideograph(previous.before) : !(listed || keycap))
             return 0;
     } else if (is_default_ignorable(cp) || is_format_character(cp)) {
         return 0;
     }
-    before = cp;
+    if (same_cell && !room_for(cell, length))
+        return 0;
+    m.before = cp;
+    m.code_points = cell.code_points + 1;
+    m.bytes = static_cast<unsigned>(cell.bytes + length);
+    const char type = joining_type(cp);
+    m.joins_next = type == 'T' ? previous.joins_next : (type == 'L' || type == 'D');
+    if (previous.sequence >= length) {
+        m.sequence = previous.sequence - length;
+    } else if (!same_cell) {
+        const std::size_t whole = longest_sequence(s);
+        m.sequence = whole > length ? whole - length : 0;
+    }
     return length;
 }
 
@@ -203,23 +301,115 @@ std::string hex(const unsigned char *s, std::size_t n)
     return out;
 }
 
-// Checks both rules on the n bytes of s (NUL-terminated after them), each
-// after the character before, and counts a mismatch; the first few are
-// reported whole.
-void check(const unsigned char *s, std::size_t n, std::uint32_t before, int &mismatches)
+// A name's start that the bytes under test follow: its characters but the
+// last, whose rule is run once, and that last character, which is run with
+// the bytes after it, as what it shows may depend on them.
+struct Context {
+    const char *id;
+    std::string text;
+    std::size_t last = 0; // where the last character starts
+    ShownSoFar so_far;    // after the rest, by the rule
+    Model model;          // and by its description
+};
+
+Context context(const char *id, const std::string &text)
 {
+    Context c{id, text};
+    const auto *bytes = reinterpret_cast<const unsigned char *>(text.c_str());
+    for (std::size_t at = 0; at < text.size();) {
+        std::uint32_t cp = 0;
+        const std::size_t n = std::max<std::size_t>(1, decoded(bytes + at, cp));
+        if (at + n == text.size()) {
+            c.last = at;
+            break;
+        }
+        const std::size_t shown = shown_length(bytes + at, c.so_far, true);
+        expected_length(bytes + at, c.model, true);
+        at += shown != 0 ? shown : 1;
+    }
+    c.last = text.empty() ? 0 : c.last;
+    return c;
+}
+
+// What the bytes under test may follow: nothing (the start, or an escaped
+// byte), ASCII, a keycap base, a letter past ASCII, an ideograph, an emoji
+// and a Mongolian letter that have variation sequences, a joiner and a
+// non-joiner after a letter, a variation selector; a virama, Arabic letters
+// that join the next (one with a transparent mark after it); a cell with
+// room for one code point more, one that is full, and one with room for
+// three bytes more and one with room for one; an emoji that begins ZWJ sequences and its joiner; a
+// regional indicator; a Hangul syllable.
+std::vector<Context> contexts()
+{
+    const std::string acute = "\xCC\x81";
+    return {
+        context("Start", ""),
+        context("Letter", "a"),
+        context("Digit", "1"),
+        context("AccentedLetter", "\xC3\xA9"),
+        context("Ideograph", utf8_of(0x4E00)),
+        context("Heart", utf8_of(0x2764)),
+        context("MongolianLetter", utf8_of(0x1820)),
+        context("Joiner", "\xC3\xA9" + utf8_of(0x200D)),
+        context("NonJoinerInArabic", utf8_of(0x6CC) + utf8_of(0x200C)),
+        context("Selector", utf8_of(0x2764) + utf8_of(0xFE0F)),
+        context("Virama", utf8_of(0x915) + utf8_of(0x94D)),
+        context("ArabicLetter", utf8_of(0x6CC)),
+        context("ArabicLetterAndMark", utf8_of(0x6CC) + utf8_of(0x64B)),
+        context("CellWithRoomForOne", "e" + acute + acute + acute + acute),
+        context("FullCell", "e" + acute + acute + acute + acute + acute),
+        context("CellWithRoomForThreeBytes",
+                utf8_of(0x1F600) + utf8_of(0x1E000) + utf8_of(0x1E000) + utf8_of(0x1E000) + acute),
+        context("CellWithRoomForOneByte", utf8_of(0x1F600) + utf8_of(0x1E000) + utf8_of(0x1E000) +
+                                              utf8_of(0x1E000) + utf8_of(0x1E000)),
+        context("EmojiOfSequences", utf8_of(0x1F468)),
+        context("EmojiAndJoiner", utf8_of(0x1F468) + utf8_of(0x200D)),
+        context("RegionalIndicator", utf8_of(0x1F1E9)),
+        context("HangulSyllable", utf8_of(0xD55C))};
+}
+
+const std::vector<Context> &all_contexts()
+{
+    static const std::vector<Context> made = contexts();
+    return made;
+}
+
+// Runs both rules from the context's last character through the n bytes of
+// tail (NUL-terminated after them), and counts a mismatch of a length or of
+// the state after it; the first few are reported whole. Any character set
+// but UTF-8 shows the same whatever came before, so it is checked at the
+// start alone.
+void check(const Context &c, const unsigned char *tail, std::size_t n, int &mismatches)
+{
+    std::array<unsigned char, 64> buffer{};
+    const std::size_t last = c.text.size() - c.last;
+    std::copy_n(c.text.begin() + static_cast<std::ptrdiff_t>(c.last), last, buffer.begin());
+    std::copy_n(tail, n + 1, buffer.begin() + static_cast<std::ptrdiff_t>(last));
     for (const bool utf8 : {true, false}) {
-        unsigned got_before = before;
-        std::uint32_t want_before = before;
-        const std::size_t got = shown_length(s, got_before, utf8);
-        const std::size_t want = expected_length(s, want_before, utf8);
-        if (got == want && got_before == want_before)
+        if (!utf8 && !c.text.empty())
             continue;
-        if (++mismatches <= 10)
-            ADD_FAILURE() << "bytes " << hex(s, n) << "after U+" << std::hex << before << " in the "
-                          << (utf8 ? "UTF-8" : "8-bit") << " rule: " << std::dec << got
-                          << " bytes shown, ending in U+" << std::hex << got_before << "; expected "
-                          << std::dec << want << ", ending in U+" << std::hex << want_before;
+        ShownSoFar got = c.so_far;
+        Model want = c.model;
+        for (std::size_t at = 0; buffer.at(at) != 0;) {
+            const std::size_t got_n = shown_length(&buffer.at(at), got, utf8);
+            const std::size_t want_n = expected_length(&buffer.at(at), want, utf8);
+            if (got_n == want_n && got.before == want.before &&
+                got.cell_code_points == want.code_points && got.cell_bytes == want.bytes &&
+                got.joins_following == want.joins_next && got.sequence_left == want.sequence) {
+                at += got_n != 0 ? got_n : 1;
+                continue;
+            }
+            if (++mismatches <= 10)
+                ADD_FAILURE() << "bytes " << hex(tail, n) << "after " << c.id << ", at byte " << at
+                              << " of the last character and these, in the "
+                              << (utf8 ? "UTF-8" : "8-bit") << " rule: " << got_n
+                              << " bytes shown, then U+" << std::hex << got.before << std::dec
+                              << " in a cell of " << got.cell_code_points << " code points and "
+                              << got.cell_bytes << " bytes; expected " << want_n << ", then U+"
+                              << std::hex << want.before << std::dec << " in a cell of "
+                              << want.code_points << " and " << want.bytes;
+            break;
+        }
     }
 }
 
@@ -228,24 +418,17 @@ void check(const unsigned char *s, std::size_t n, std::uint32_t before, int &mis
 const std::vector<unsigned> near_bounds = {0x00, 0x41, 0x7F, 0x80, 0x81, 0x8E, 0x8F, 0x90, 0x91,
                                            0x9E, 0x9F, 0xA0, 0xA1, 0xBE, 0xBF, 0xC0, 0xC1, 0xFF};
 
-// What a character may come after: nothing (the start, or an escaped byte),
-// ASCII, a keycap base, a letter past ASCII, an ideograph, an emoji and a
-// Mongolian letter that have variation sequences, a joiner, a variation
-// selector and the end of a tag sequence.
-const std::vector<std::uint32_t> befores = {0,      'a',    '1',    0xE9,   0x4E00,
-                                            0x2764, 0x1820, 0x200D, 0xFE0F, 0xE007F};
-
 } // namespace
 
 TEST(TerminalRule, EveryOneAndTwoByteSequenceAfterEachKindOfCharacter)
 {
     int mismatches = 0;
-    for (const std::uint32_t before : befores) {
+    for (const Context &c : all_contexts()) {
         for (unsigned a = 0; a < 256; ++a) {
             for (unsigned b = 0; b < 256; ++b) {
                 const std::array<unsigned char, 3> s = {static_cast<unsigned char>(a),
                                                         static_cast<unsigned char>(b), 0};
-                check(s.data(), 2, before, mismatches);
+                check(c, s.data(), 2, mismatches);
             }
         }
     }
@@ -253,21 +436,29 @@ TEST(TerminalRule, EveryOneAndTwoByteSequenceAfterEachKindOfCharacter)
 }
 
 // Every three bytes at the start; after the other kinds of character, every
-// sequence with a three-byte lead, where the selectors U+180B-U+180F and
-// U+FE00-U+FE0F are.
+// three-byte lead with every continuation byte and the bytes around every
+// bound after it: the selectors U+180B-U+180F and U+FE00-U+FE0F, the joiners
+// and most marks are there.
 TEST(TerminalRule, EveryThreeByteSequence)
 {
+    std::vector<unsigned> every(256);
+    std::iota(every.begin(), every.end(), 0U);
+    std::vector<unsigned> continuations = near_bounds;
+    for (unsigned b = 0x80; b <= 0xBF; ++b)
+        if (!in_list(b, continuations))
+            continuations.push_back(b);
     int mismatches = 0;
-    for (const std::uint32_t before : befores) {
-        const unsigned first = before == 0 ? 0 : 0xE0;
-        const unsigned last = before == 0 ? 0xFF : 0xEF;
+    for (const Context &c : all_contexts()) {
+        const unsigned first = c.text.empty() ? 0 : 0xE0;
+        const unsigned last = c.text.empty() ? 0xFF : 0xEF;
+        const std::vector<unsigned> &after = c.text.empty() ? every : continuations;
         for (unsigned a = first; a <= last; ++a) {
-            for (unsigned b = 0; b < 256; ++b) {
-                for (unsigned c = 0; c < 256; ++c) {
+            for (const unsigned b : after) {
+                for (const unsigned d : after) {
                     const std::array<unsigned char, 4> s = {static_cast<unsigned char>(a),
                                                             static_cast<unsigned char>(b),
-                                                            static_cast<unsigned char>(c), 0};
-                    check(s.data(), 3, before, mismatches);
+                                                            static_cast<unsigned char>(d), 0};
+                    check(c, s.data(), 3, mismatches);
                 }
             }
         }
@@ -275,18 +466,27 @@ TEST(TerminalRule, EveryThreeByteSequence)
     EXPECT_EQ(0, mismatches);
 }
 
+// Every four-byte lead and the bytes around it, with every second byte at
+// the start and, after the other kinds of character, every continuation byte
+// and those around every bound; the bytes around every bound after that.
 TEST(TerminalRule, FourByteSequencesAtEveryBound)
 {
+    std::vector<unsigned> every(256);
+    std::iota(every.begin(), every.end(), 0U);
+    std::vector<unsigned> continuations = near_bounds;
+    for (unsigned b = 0x80; b <= 0xBF; ++b)
+        if (!in_list(b, continuations))
+            continuations.push_back(b);
     int mismatches = 0;
-    for (const std::uint32_t before : befores) {
+    for (const Context &c : all_contexts()) {
         for (unsigned a = 0xEF; a <= 0xF5; ++a) {
-            for (unsigned b = 0; b < 256; ++b) {
-                for (const unsigned c : near_bounds) {
-                    for (const unsigned d : near_bounds) {
+            for (const unsigned b : c.text.empty() ? every : continuations) {
+                for (const unsigned d : near_bounds) {
+                    for (const unsigned e : near_bounds) {
                         const std::array<unsigned char, 5> s = {
                             static_cast<unsigned char>(a), static_cast<unsigned char>(b),
-                            static_cast<unsigned char>(c), static_cast<unsigned char>(d), 0};
-                        check(s.data(), 4, before, mismatches);
+                            static_cast<unsigned char>(d), static_cast<unsigned char>(e), 0};
+                        check(c, s.data(), 4, mismatches);
                     }
                 }
             }
@@ -486,6 +686,99 @@ std::vector<unsigned long> version_numbers(const std::string &version)
     return numbers;
 }
 
+// The code points that DerivedAge.txt assigns in a version after floor, or
+// none where the file is missing.
+std::vector<bool> database_after(const std::string &path, const std::string &floor)
+{
+    std::ifstream in(path);
+    std::vector<bool> set;
+    std::string line;
+    while (std::getline(in, line)) {
+        set.resize(0x110000);
+        line.resize(std::min(line.find('#'), line.size()));
+        const std::size_t semi = line.find(';');
+        if (semi == std::string::npos)
+            continue;
+        const std::vector<std::string> age = words_of(line.substr(semi + 1));
+        if (age.size() != 1 || version_numbers(age[0]) <= version_numbers(floor))
+            continue;
+        const std::size_t dots = line.find("..");
+        const auto first =
+            static_cast<std::uint32_t>(std::stoul(line.substr(0, semi), nullptr, 16));
+        const auto last =
+            dots < semi ? static_cast<std::uint32_t>(std::stoul(line.substr(dots + 2), nullptr, 16))
+                        : first;
+        for (std::uint32_t cp = first; cp <= last; ++cp)
+            set[cp] = true;
+    }
+    return set;
+}
+
+// The union of the sets a file gives each of the values.
+std::vector<bool> database_any(const std::string &path, std::initializer_list<const char *> values)
+{
+    std::vector<bool> set;
+    for (const char *value : values) {
+        const std::vector<bool> one = database_set(path, value);
+        set.resize(one.size());
+        for (std::size_t cp = 0; cp < one.size(); ++cp)
+            set[cp] = set[cp] || one[cp];
+    }
+    return set;
+}
+
+// Each code point's Joining_Type by ArabicShaping.txt, with the Mn, Me and
+// Cf it leaves out transparent and Join_Causing as U, as the rule takes
+// them; none where the file is missing.
+std::vector<char> database_joining(const std::string &folder)
+{
+    std::ifstream in(folder + "/ArabicShaping.txt");
+    if (!in)
+        return {};
+    std::vector<char> types(0x110000, 'U');
+    std::vector<bool> listed(0x110000);
+    std::string line;
+    while (std::getline(in, line)) {
+        line.resize(std::min(line.find('#'), line.size()));
+        std::vector<std::string> fields;
+        for (std::size_t at = 0; at <= line.size();) {
+            const std::size_t end = std::min(line.find(';', at), line.size());
+            const std::vector<std::string> words = words_of(line.substr(at, end - at));
+            fields.push_back(words.empty() ? "" : words[0]);
+            at = end + 1;
+        }
+        if (fields.size() < 3 || fields[0].empty())
+            continue;
+        const auto cp = static_cast<std::uint32_t>(std::stoul(fields[0], nullptr, 16));
+        listed[cp] = true;
+        types[cp] = fields[2] == "C" ? 'U' : fields[2].at(0);
+    }
+    const std::vector<bool> unlisted_transparent =
+        database_any(folder + "/extracted/DerivedGeneralCategory.txt", {"Mn", "Me", "Cf"});
+    for (std::size_t cp = 0; cp < unlisted_transparent.size(); ++cp)
+        if (unlisted_transparent[cp] && !listed[cp])
+            types[cp] = 'T';
+    return types;
+}
+
+// The code points of each RGI emoji ZWJ sequence of emoji-zwj-sequences.txt.
+std::vector<std::vector<std::uint32_t>> database_zwj_sequences(const std::string &folder)
+{
+    std::ifstream in(folder + "/emoji/emoji-zwj-sequences.txt");
+    std::vector<std::vector<std::uint32_t>> found;
+    std::string line;
+    while (std::getline(in, line)) {
+        const std::size_t semi = line.find(';');
+        if (line.empty() || line[0] == '#' || semi == std::string::npos)
+            continue;
+        std::vector<std::uint32_t> points;
+        for (const std::string &point : words_of(line.substr(0, semi)))
+            points.push_back(static_cast<std::uint32_t>(std::stoul(point, nullptr, 16)));
+        found.push_back(points);
+    }
+    return found;
+}
+
 // One Unicode Character Database's facts for every code point.
 struct Database {
     std::string folder;
@@ -498,6 +791,11 @@ struct Database {
     std::vector<bool> white_space;
     std::vector<std::pair<std::uint32_t, std::uint32_t>> sequences;
     std::vector<std::pair<std::uint32_t, std::string>> tag_sequences;
+    std::vector<bool> after_floor;
+    std::vector<bool> combining;
+    std::vector<bool> virama;
+    std::vector<char> joining;
+    std::vector<std::vector<std::uint32_t>> zwj_sequences;
 
     explicit Database(std::string where)
         : folder(std::move(where)), version(database_version(folder)),
@@ -509,14 +807,32 @@ struct Database {
               database_set(folder + "/PropList.txt", "Prepended_Concatenation_Mark")),
           ideograph(database_set(folder + "/PropList.txt", "Unified_Ideograph")),
           white_space(database_set(folder + "/PropList.txt", "White_Space")),
-          sequences(database_sequences(folder)), tag_sequences(database_tag_sequences(folder))
+          sequences(database_sequences(folder)), tag_sequences(database_tag_sequences(folder)),
+          after_floor(database_after(folder + "/DerivedAge.txt", unicode_age_floor)),
+          combining(database_any(folder + "/auxiliary/GraphemeBreakProperty.txt",
+                                 {"Extend", "SpacingMark", "Prepend", "ZWJ", "V", "T"})),
+          virama(database_set(folder + "/extracted/DerivedCombiningClass.txt", "9")),
+          joining(database_joining(folder)), zwj_sequences(database_zwj_sequences(folder))
     {
+        const std::vector<bool> marks =
+            database_any(folder + "/extracted/DerivedGeneralCategory.txt", {"Mn", "Mc", "Me"});
+        for (std::size_t cp = 0; cp < marks.size() && cp < combining.size(); ++cp)
+            combining[cp] = combining[cp] || marks[cp];
     }
 
     bool complete() const
     {
         return !version.empty() && !ignorable.empty() && !unassigned.empty() &&
-               !ideograph.empty() && !sequences.empty() && !tag_sequences.empty();
+               !ideograph.empty() && !sequences.empty() && !tag_sequences.empty() &&
+               !after_floor.empty() && !combining.empty() && !virama.empty() && !joining.empty() &&
+               !zwj_sequences.empty();
+    }
+
+    // Whether every code point of a sequence is assigned by the age floor.
+    bool by_the_floor(const std::vector<std::uint32_t> &points) const
+    {
+        return std::none_of(points.begin(), points.end(),
+                            [this](std::uint32_t cp) { return after_floor[cp] || unassigned[cp]; });
     }
 
     // A format character that draws nothing: Cf, less the
@@ -532,6 +848,16 @@ struct Database {
 const std::vector<std::uint32_t> short_selectors = {
     0xFE00, 0xFE01, 0xFE02, 0xFE03, 0xFE04, 0xFE05, 0xFE06, 0xFE07, 0xFE08, 0xFE09,
     0xFE0A, 0xFE0B, 0xFE0C, 0xFE0D, 0xFE0E, 0xFE0F, 0x180B, 0x180C, 0x180D, 0x180F};
+
+// Characters whose Grapheme_Cluster_Break a later version of Unicode
+// changed from or to one that combines into a cell: 16.0 took U+11A3A
+// ZANABAZAR SQUARE CLUSTER-INITIAL LETTER RA out of Prepend.
+const std::vector<std::uint32_t> grapheme_changed = {0x11A3A};
+
+// Characters whose Joining_Type a later version changed: 16.0 made U+1171E
+// AHOM CONSONANT SIGN MEDIAL RA a spacing mark (Mc), which ArabicShaping.txt
+// leaves out, so it is no longer transparent.
+const std::vector<std::uint32_t> joining_changed = {0x1171E};
 
 // Standardized variants that a later version of Unicode took back: 16.0
 // removed these four of Egyptian hieroglyphs.
@@ -663,6 +989,16 @@ TEST_P(UnicodeDatabase, TablesAreTheDatabases)
             differs(cp, is_unified_ideograph(cp), "a unified ideograph");
         if (is_white_space(cp) != d.white_space[cp])
             differs(cp, is_white_space(cp), "White_Space");
+        if (is_after_age_floor(cp) != d.after_floor[cp])
+            differs(cp, is_after_age_floor(cp), "assigned after the age floor");
+        if (combines_into_cell(cp) != d.combining[cp] && (same || !in_list(cp, grapheme_changed)))
+            differs(cp, combines_into_cell(cp), "a character that combines into a cell");
+        if (is_virama(cp) != d.virama[cp])
+            differs(cp, is_virama(cp), "a virama");
+        if (joining_type(cp) != d.joining[cp] && (same || !in_list(cp, joining_changed)) &&
+            ++mismatches <= 10)
+            ADD_FAILURE() << "U+" << std::hex << cp << " has the Joining_Type " << joining_type(cp)
+                          << " in the tables and " << d.joining[cp] << " in the database";
     }
     EXPECT_EQ(0, mismatches);
     // The RGI tag sequences: the same in every version since Unicode 10.0.
@@ -706,7 +1042,8 @@ TEST_P(UnicodeDatabase, VariationSequencesAreTheDatabases)
 // Each sequence the database lists with a base past ASCII draws whole, a
 // base with a selector it does not list shows the selector escaped, and
 // after an ASCII base the database lists (the keycap bases, digit zero)
-// the selector only hides.
+// the selector only hides. A base assigned after the age floor is escaped,
+// and the selector after it.
 TEST_P(UnicodeDatabase, EachListedSequenceShowsAndNoOther)
 {
     SCOPED_TRACE(compared);
@@ -717,6 +1054,12 @@ TEST_P(UnicodeDatabase, EachListedSequenceShowsAndNoOther)
             may_differ(base, selector, false))
             continue;
         const std::string name = joined({base, selector});
+        if (is_after_age_floor(base)) {
+            if (shown(name, true) != octal_escaped(name) && ++mismatches <= 10)
+                ADD_FAILURE() << "U+" << std::hex << base << ", assigned after the age floor, U+"
+                              << selector << " shows as \"" << shown(name, true) << '"';
+            continue;
+        }
         const std::string want =
             base >= 0x80 ? name : utf8_of(base) + octal_escaped(utf8_of(selector));
         if (shown(name, true) != want && ++mismatches <= 10)
@@ -746,7 +1089,8 @@ TEST_P(UnicodeDatabase, EachInvisibleCharacterIsEscapedBetweenTwoLetters)
     const Database &d = db();
     int mismatches = 0;
     for (std::uint32_t cp = 0; cp < 0x110000; ++cp) {
-        const bool mark = d.concatenation_mark[cp] && !is_unassigned_code_point(cp);
+        const bool mark =
+            d.concatenation_mark[cp] && !is_unassigned_code_point(cp) && !is_after_age_floor(cp);
         if (!d.ignorable[cp] && !d.invisible_format(cp) && !mark)
             continue;
         const std::string name = between_letters(utf8_of(cp));
@@ -760,10 +1104,11 @@ TEST_P(UnicodeDatabase, EachInvisibleCharacterIsEscapedBetweenTwoLetters)
     EXPECT_EQ(0, mismatches);
 }
 
-// Between two ideographs an ideographic selector and a joiner show, and a
-// short selector only where the database lists it with the first; every
-// other default-ignorable or format character is escaped.
-TEST_P(UnicodeDatabase, AfterAnIdeographOnlyItsSelectorsAndJoinersShow)
+// Between two ideographs an ideographic selector shows, and a short
+// selector only where the database lists it with the first; every other
+// default-ignorable or format character is escaped, the joiners too: they
+// join no ideographs.
+TEST_P(UnicodeDatabase, AfterAnIdeographOnlyItsSelectorsShow)
 {
     SCOPED_TRACE(compared);
     const Database &d = db();
@@ -772,8 +1117,8 @@ TEST_P(UnicodeDatabase, AfterAnIdeographOnlyItsSelectorsAndJoinersShow)
     for (std::uint32_t cp = 0; cp < 0x110000; ++cp) {
         if (!d.ignorable[cp] && !d.invisible_format(cp))
             continue;
-        const bool shows = (cp >= 0xE0100 && cp <= 0xE01EF) || cp == 0x200C || cp == 0x200D ||
-                           is_variation_sequence(ideograph_cp, cp);
+        const bool shows =
+            (cp >= 0xE0100 && cp <= 0xE01EF) || is_variation_sequence(ideograph_cp, cp);
         const std::string name = joined({ideograph_cp, cp, 0x65E5});
         std::string want = utf8_of(ideograph_cp);
         want += shows ? utf8_of(cp) : octal_escaped(utf8_of(cp));
@@ -801,10 +1146,11 @@ TEST_P(UnicodeDatabase, EachUnassignedIsEscaped)
         // under an emulator (its continuation bytes are escaped as every
         // stray one is, which the exhaustive tests check).
         const std::string bytes = utf8_of(cp);
-        unsigned before = 'a';
+        ShownSoFar so_far;
+        so_far.before = 'a';
         const std::size_t n =
-            shown_length(reinterpret_cast<const unsigned char *>(bytes.c_str()), before, true);
-        if ((n != 0 || before != 0) && ++mismatches <= 10)
+            shown_length(reinterpret_cast<const unsigned char *>(bytes.c_str()), so_far, true);
+        if ((n != 0 || so_far.before != 0) && ++mismatches <= 10)
             ADD_FAILURE() << "U+" << std::hex << cp << " shows " << std::dec << n
                           << " bytes as they are";
     }
@@ -841,14 +1187,187 @@ TEST_P(UnicodeDatabase, EachBlankThatEndsANameIsEscaped)
     EXPECT_EQ(0, mismatches);
 }
 
-// Each tag sequence the database recommends draws whole, as a flag.
-TEST_P(UnicodeDatabase, EachRecommendedTagSequenceShows)
+// No tag sequence the database recommends fits a cell (the black flag, 5
+// tags and the cancel tag): each shows its black flag, and its tags escaped.
+TEST_P(UnicodeDatabase, EachRecommendedTagSequenceShowsItsFlagAlone)
 {
     SCOPED_TRACE(compared);
     for (const auto &[flag, text] : db().tag_sequences) {
         const std::string name = concat({utf8_of(flag), tags_of(text), utf8_of(0xE007F), ".pcx"});
-        EXPECT_EQ(name, shown(name, true)) << text;
+        EXPECT_EQ(concat({utf8_of(flag), octal_escaped(tags_of(text) + utf8_of(0xE007F)), ".pcx"}),
+                  shown(name, true))
+            << text;
     }
+}
+
+namespace {
+
+// What the rule shows of name in UTF-8, in memory: the loop of write_shown,
+// for the tests that try every code point.
+std::string shown_in_memory(const std::string &name)
+{
+    std::string out;
+    const auto *s = reinterpret_cast<const unsigned char *>(name.c_str());
+    ShownSoFar so_far;
+    while (*s != 0) {
+        const std::size_t n = shown_length(s, so_far, true);
+        if (n > 0) {
+            out.append(reinterpret_cast<const char *>(s), n);
+            s += n;
+        } else {
+            out += octal_escaped(std::string(1, static_cast<char>(*s++)));
+        }
+    }
+    return out;
+}
+
+std::string utf8_of_all(const std::vector<std::uint32_t> &points)
+{
+    std::string s;
+    for (const std::uint32_t cp : points)
+        s += utf8_of(cp);
+    return s;
+}
+
+} // namespace
+
+// Each code point assigned after the age floor is escaped, wherever it is.
+TEST_P(UnicodeDatabase, EachCharacterAssignedAfterTheFloorIsEscaped)
+{
+    SCOPED_TRACE(compared);
+    const Database &d = db();
+    int mismatches = 0;
+    for (std::uint32_t cp = 0xA0; cp < 0x110000; ++cp) {
+        if (!d.after_floor[cp] || !both_assign(cp))
+            continue;
+        for (const char *before : {"a", "\xC3\xA9"}) {
+            const std::string name = concat({before, utf8_of(cp)});
+            if (shown_in_memory(name) != concat({before, octal_escaped(utf8_of(cp))}) &&
+                ++mismatches <= 10)
+                ADD_FAILURE() << "U+" << std::hex << cp << ", assigned after Unicode "
+                              << unicode_age_floor << ", shows as \"" << shown_in_memory(name)
+                              << '"';
+        }
+    }
+    EXPECT_EQ(0, mismatches);
+}
+
+// The tables' ZWJ sequences are the database's whose every code point the
+// age floor has: exactly those, of the tables' version; of another, those of
+// the older are among those of the newer.
+TEST_P(UnicodeDatabase, ZwjSequencesAreTheDatabases)
+{
+    SCOPED_TRACE(compared);
+    std::vector<std::string> listed;
+    for (const auto &points : db().zwj_sequences)
+        if (db().by_the_floor(points))
+            listed.push_back(utf8_of_all(points));
+    std::vector<std::string> tables;
+    for (std::size_t i = 0; i < emoji_zwj_sequences_count; ++i)
+        tables.emplace_back(&emoji_zwj_sequences[emoji_zwj_sequence_starts[i]],
+                            emoji_zwj_sequence_starts[i + 1] - emoji_zwj_sequence_starts[i]);
+    std::sort(listed.begin(), listed.end());
+    EXPECT_TRUE(std::is_sorted(tables.begin(), tables.end()));
+    std::sort(tables.begin(), tables.end());
+    const std::vector<std::string> &fewer = same || older ? listed : tables;
+    const std::vector<std::string> &more = same || older ? tables : listed;
+    std::vector<std::string> missing;
+    std::set_difference(fewer.begin(), fewer.end(), more.begin(), more.end(),
+                        std::back_inserter(missing));
+    EXPECT_EQ(0U, missing.size()) << (missing.empty() ? "" : octal_escaped(missing[0]))
+                                  << " is a ZWJ sequence of the older, not of the newer";
+    if (same) {
+        EXPECT_EQ(listed.size(), tables.size());
+    }
+    for (const std::string &sequence : listed)
+        EXPECT_TRUE(is_emoji_zwj_sequence(sequence.data(), sequence.size()) ||
+                    !std::binary_search(tables.begin(), tables.end(), sequence))
+            << octal_escaped(sequence);
+    // One code point less, or a byte less, is none.
+    for (const std::string &sequence : tables) {
+        EXPECT_FALSE(is_emoji_zwj_sequence(sequence.data(), sequence.size() - 1) &&
+                     !std::binary_search(tables.begin(), tables.end(),
+                                         sequence.substr(0, sequence.size() - 1)))
+            << octal_escaped(sequence);
+    }
+}
+
+// Each RGI ZWJ sequence shows whole where a cell holds it (6 code points, 21
+// bytes); a longer one has a joiner escaped where the cell runs out, and
+// decodes back. With its last emoji put in place of one that ends no
+// sequence, its last joiner is escaped: it would join nothing.
+TEST_P(UnicodeDatabase, EachZwjSequenceShowsWhereACellHoldsIt)
+{
+    SCOPED_TRACE(compared);
+    const std::uint32_t grinning = 0x1F600;
+    int mismatches = 0;
+    for (const auto &points : db().zwj_sequences) {
+        if (!db().by_the_floor(points) ||
+            (!same && std::any_of(points.begin(), points.end(),
+                                  [this](std::uint32_t cp) { return !both_assign(cp); })))
+            continue;
+        EXPECT_FALSE(in_list(grinning, points)) << "a sequence with U+1F600";
+        const std::string name = utf8_of_all(points);
+        const bool fits = points.size() <= 6 && name.size() <= 21;
+        const std::string got = shown_in_memory(name);
+        if ((fits ? got != name : got == name || unescaped(got) != name) && ++mismatches <= 10)
+            ADD_FAILURE() << octal_escaped(name) << " of " << points.size() << " code points and "
+                          << name.size() << " bytes shows as \"" << got << '"';
+        std::vector<std::uint32_t> spoilt(
+            points.begin(), std::find(points.rbegin(), points.rend(), 0x200DU).base());
+        spoilt.push_back(grinning);
+        const std::string other = shown_in_memory(utf8_of_all(spoilt));
+        const std::string ending = concat({octal_escaped(utf8_of(0x200D)), utf8_of(grinning)});
+        if (other.compare(other.size() - std::min(other.size(), ending.size()), ending.size(),
+                          ending) != 0 &&
+            ++mismatches <= 10)
+            ADD_FAILURE() << octal_escaped(name) << " ending in U+1F600 shows as \"" << other
+                          << '"';
+    }
+    EXPECT_EQ(0, mismatches);
+}
+
+// A joiner and a non-joiner show after each virama, before a letter; after
+// any other mark they are escaped. A non-joiner shows between each letter
+// that joins the next (Joining_Type L or D) and alef, which joins the one
+// before it, and between beh and each letter that joins the one before it
+// (R or D); next to every other character that draws, it is escaped.
+TEST_P(UnicodeDatabase, JoinersShowWhereIdnaAllowsThem)
+{
+    SCOPED_TRACE(compared);
+    const Database &d = db();
+    const std::string ka = utf8_of(0x915);
+    const std::string ssa = utf8_of(0x937);
+    const std::string alef = utf8_of(0x627);
+    const std::string beh = utf8_of(0x628);
+    int mismatches = 0;
+    const auto expect = [&mismatches](const std::string &name, bool joiner_shown,
+                                      const std::string &joiner, std::uint32_t cp) {
+        std::string want = name;
+        if (!joiner_shown)
+            want.replace(want.find(joiner), joiner.size(), octal_escaped(joiner));
+        if (shown_in_memory(name) != want && ++mismatches <= 10)
+            ADD_FAILURE() << "U+" << std::hex << cp << ": \"" << octal_escaped(name)
+                          << "\" shows as \"" << shown_in_memory(name) << "\", not \"" << want
+                          << '"';
+    };
+    for (std::uint32_t cp = 0xA0; cp < 0x110000; ++cp) {
+        if (!drawn(cp) || !both_assign(cp) || d.after_floor[cp] || (cp >= 0xD800 && cp <= 0xDFFF))
+            continue;
+        const std::string c = utf8_of(cp);
+        if (d.combining[cp] && d.joining[cp] == 'T') {
+            for (const std::uint32_t joiner : {0x200DU, 0x200CU})
+                expect(concat({ka, c, utf8_of(joiner), ssa}), d.virama[cp], utf8_of(joiner), cp);
+            continue;
+        }
+        if (d.combining[cp])
+            continue;
+        const char type = d.joining[cp];
+        const std::string zwnj = utf8_of(0x200C);
+        expect(concat({c, zwnj, alef}), type == 'L' || type == 'D', zwnj, cp);
+        expect(concat({beh, zwnj, c, ".pcx"}), type == 'R' || type == 'D', zwnj, cp);
+    }
+    EXPECT_EQ(0, mismatches);
 }
 
 namespace {
@@ -878,6 +1397,13 @@ TEST(TerminalRule, SequencesThatDrawAndThoseThatHide)
     const std::string flag = utf8_of(0x1F3F4);
     const std::string cancel = utf8_of(0xE007F);
     const std::string sun = "\xE6\x97\xA5";
+    const auto repeated = [](const std::string &piece, int times) {
+        std::string out;
+        for (int i = 0; i < times; ++i)
+            out += piece;
+        return out;
+    };
+    const auto acutes = [&repeated](int times) { return repeated("\xCC\x81", times); };
     const std::vector<Sequence> keep = {
         {"HeartAsEmoji", "\xE2\x9D\xA4" + fe0f, ""},
         {"IdeographVariant", "\xE8\xBE\xBB\xF3\xA0\x84\x80", ""},
@@ -889,10 +1415,28 @@ TEST(TerminalRule, SequencesThatDrawAndThoseThatHide)
         {"Keycap9", "9" + fe0f + keycap + ".pcx", ""},
         {"KeycapHash", "#" + fe0f + keycap + ".pcx", ""},
         {"KeycapStar", "*" + fe0f + keycap, ""},
-        {"FlagOfEngland", "a" + england + ".pcx", ""},
-        {"FlagOfScotland", flag_of("gbsct") + ".pcx", ""},
-        {"FlagOfWales", flag_of("gbwls"), ""},
-        {"JoinerBeforeLetterAtTheEnd", "\xC3\xA9" + zwj + "\xC3\xA9", ""},
+        {"FamilyOfThree", utf8_of(0x1F468) + zwj + utf8_of(0x1F469) + zwj + utf8_of(0x1F467), ""},
+        {"BlackBird", utf8_of(0x1F426) + zwj + utf8_of(0x2B1B) + ".pcx", ""},
+        {"PirateFlag", flag + zwj + utf8_of(0x2620) + fe0f, ""},
+        {"SkinTone", utf8_of(0x1F44B) + utf8_of(0x1F3FD) + ".pcx", ""},
+        {"FiveMarksFillACell", "e\xCC\x81\xCC\x81\xCC\x81\xCC\x81\xCC\x81.pcx", ""},
+        {"MarksUpToTwentyOneBytes",
+         utf8_of(0x1F600) + utf8_of(0x1E000) + utf8_of(0x1E000) + utf8_of(0x1E000) +
+             "\xE2\x83\x90\xCC\x81",
+         ""},
+        {"KeycapWithThreeMarks", "1" + fe0f + keycap + "\xCC\x81\xCC\x81\xCC\x81", ""},
+        {"SixRegionalIndicators",
+         utf8_of(0x1F1E9) + utf8_of(0x1F1EA) + utf8_of(0x1F1EB) + utf8_of(0x1F1F7) +
+             utf8_of(0x1F1EE) + utf8_of(0x1F1F9),
+         ""},
+        {"HangulJamo", utf8_of(0x1112) + utf8_of(0x1161) + utf8_of(0x11AB) + ".pcx", ""},
+        {"AssignedInTheFloorsVersion", utf8_of(0x1F970) + ".pcx", ""},
+        {"NonJoinerAfterVirama", utf8_of(0x0915) + utf8_of(0x094D) + zwnj + utf8_of(0x0937), ""},
+        {"NonJoinerBeforeATransparentMark", utf8_of(0x6CC) + zwnj + utf8_of(0x64B) + utf8_of(0x62E),
+         ""},
+        {"NonJoinerAfterATransparentMark", utf8_of(0x6CC) + utf8_of(0x64B) + zwnj + utf8_of(0x62E),
+         ""},
+        {"NonJoinerBeforeARightJoiningLetter", utf8_of(0x628) + zwnj + utf8_of(0x627), ""},
         {"ArabicNumberSign", utf8_of(0x0600) + "12.pcx", ""},
         {"ArabicEndOfAyah", "a" + utf8_of(0x06DD) + "b", ""},
         {"BrailleBlankInside", "a" + utf8_of(0x2800) + "b", ""},
@@ -916,6 +1460,8 @@ TEST(TerminalRule, SequencesThatDrawAndThoseThatHide)
         {"BackslashBeforeEight", "a\\128", ""},
         {"BackslashBeforeDigitDotDigit", "a\\1.7", ""},
         {"BackslashBeforeDigitDigitDot", "a\\17.", ""},
+        {"BackslashBeforeDigitAndEight", "a\\18x", ""},
+        {"BackslashBeforeDigitAndNine", "a\\19x", ""},
     };
     const auto esc = [](const std::string &bytes) { return octal_escaped(bytes); };
     const std::vector<Sequence> hide = {
@@ -951,8 +1497,71 @@ TEST(TerminalRule, SequencesThatDrawAndThoseThatHide)
         {"TagsNotEnded", flag + england_tags, flag + esc(england_tags)},
         {"CancelTagAlone", flag + cancel, flag + esc(cancel)},
         {"TagsEndedAfterAscii", "a" + england_tags + cancel, "a" + esc(england_tags + cancel)},
-        {"SelectorAfterTagSequence", england + fe0f, england + esc(fe0f)},
-        {"JoinerAfterTagSequence", england + zwj + sun, england + esc(zwj) + sun},
+        {"FlagOfEngland", "a" + england + ".pcx", "a" + flag + esc(england_tags + cancel) + ".pcx"},
+        {"FlagOfScotland", flag_of("gbsct") + ".pcx",
+         flag + esc(tags_of("gbsct") + cancel) + ".pcx"},
+        {"FlagOfWales", flag_of("gbwls"), flag + esc(tags_of("gbwls") + cancel)},
+        {"SelectorAfterTagSequence", england + fe0f, flag + esc(england_tags + cancel + fe0f)},
+        {"JoinerAfterTagSequence", england + zwj + sun,
+         flag + esc(england_tags + cancel + zwj) + sun},
+        {"SixMarks", "e" + acutes(6), "e" + acutes(5) + esc(acutes(1))},
+        {"SevenMarks", "e" + acutes(7) + "x", "e" + acutes(5) + esc(acutes(1)) + acutes(1) + "x"},
+        {"MarksAtTheStart", acutes(6), acutes(5) + esc(acutes(1))},
+        {"ThaiToneMarks", utf8_of(0xE01) + repeated(utf8_of(0xE48), 6),
+         utf8_of(0xE01) + repeated(utf8_of(0xE48), 5) + esc(utf8_of(0xE48))},
+        {"FourByteMarksPastTwentyOneBytes", utf8_of(0x1F600) + repeated(utf8_of(0x1E000), 5),
+         utf8_of(0x1F600) + repeated(utf8_of(0x1E000), 4) + esc(utf8_of(0x1E000))},
+        {"TwoByteMarkPastTwentyOneBytes",
+         utf8_of(0x1F600) + repeated(utf8_of(0x1E000), 4) + acutes(1),
+         utf8_of(0x1F600) + repeated(utf8_of(0x1E000), 4) + esc(acutes(1))},
+        {"FamilyOfFour",
+         utf8_of(0x1F468) + zwj + utf8_of(0x1F469) + zwj + utf8_of(0x1F467) + zwj +
+             utf8_of(0x1F466),
+         utf8_of(0x1F468) + zwj + utf8_of(0x1F469) + zwj + utf8_of(0x1F467) + esc(zwj) +
+             utf8_of(0x1F466)},
+        {"KissWithSkinTones",
+         utf8_of(0x1F469) + utf8_of(0x1F3FB) + zwj + utf8_of(0x2764) + fe0f + zwj +
+             utf8_of(0x1F48B) + zwj + utf8_of(0x1F468) + utf8_of(0x1F3FC),
+         utf8_of(0x1F469) + utf8_of(0x1F3FB) + esc(zwj) + utf8_of(0x2764) + fe0f + esc(zwj) +
+             utf8_of(0x1F48B) + esc(zwj) + utf8_of(0x1F468) + utf8_of(0x1F3FC)},
+        {"FamilyWithAMark",
+         utf8_of(0x1F468) + zwj + utf8_of(0x1F469) + zwj + utf8_of(0x1F467) + acutes(2),
+         utf8_of(0x1F468) + zwj + utf8_of(0x1F469) + zwj + utf8_of(0x1F467) + acutes(1) +
+             esc(acutes(1))},
+        {"JoinerBetweenAccentedLetters", "\xC3\xA9" + zwj + "\xC3\xA9",
+         "\xC3\xA9" + esc(zwj) + "\xC3\xA9"},
+        {"NonJoinerBetweenAccentedLetters",
+         "a\xC3\xA9" + zwnj +
+             "\xC3\xA9"
+             "b",
+         "a\xC3\xA9" + esc(zwnj) +
+             "\xC3\xA9"
+             "b"},
+        {"JoinerBetweenBirds", utf8_of(0x1F426) + zwj + utf8_of(0x1F426),
+         utf8_of(0x1F426) + esc(zwj) + utf8_of(0x1F426)},
+        {"JoinerOfFacesInNoSequence", utf8_of(0x1F600) + zwj + utf8_of(0x1F600),
+         utf8_of(0x1F600) + esc(zwj) + utf8_of(0x1F600)},
+        {"JoinerAfterViramaAtTheEnd", utf8_of(0x0915) + utf8_of(0x094D) + zwj,
+         utf8_of(0x0915) + utf8_of(0x094D) + esc(zwj)},
+        {"NonJoinerAfterALetterThatJoinsNothing", utf8_of(0x627) + zwnj + utf8_of(0x62E),
+         utf8_of(0x627) + esc(zwnj) + utf8_of(0x62E)},
+        {"NonJoinerBeforeALeftJoiningLetter", utf8_of(0x628) + zwnj + utf8_of(0xA872),
+         utf8_of(0x628) + esc(zwnj) + utf8_of(0xA872)},
+        {"NonJoinerBeforeAnEscapedMark", utf8_of(0x6CC) + zwnj + "\xC2\xAD" + utf8_of(0x62E),
+         utf8_of(0x6CC) + esc(zwnj + "\xC2\xAD") + utf8_of(0x62E)},
+        {"NonJoinerAfterAnEscapedMark", utf8_of(0x6CC) + "\xC2\xAD" + zwnj + utf8_of(0x62E),
+         utf8_of(0x6CC) + esc("\xC2\xAD" + zwnj) + utf8_of(0x62E)},
+        {"AssignedAfterTheFloor", utf8_of(0x1F971) + ".pcx", esc(utf8_of(0x1F971)) + ".pcx"},
+        {"ShakingFace", "rep" + utf8_of(0x1FAE8) + "ort.pcx",
+         "rep" + esc(utf8_of(0x1FAE8)) + "ort.pcx"},
+        {"EgyptianOfUnicode15", utf8_of(0x13440), esc(utf8_of(0x13440))},
+        {"IdeographOfExtensionI", utf8_of(0x2EBF0), esc(utf8_of(0x2EBF0))},
+        // tmux 3.5 puts five regional indicators into one cell of 20 bytes.
+        {"MarkAfterFiveRegionalIndicators",
+         utf8_of(0x1F1E9) + utf8_of(0x1F1EA) + utf8_of(0x1F1EB) + utf8_of(0x1F1F7) +
+             utf8_of(0x1F1EE) + acutes(1),
+         utf8_of(0x1F1E9) + utf8_of(0x1F1EA) + utf8_of(0x1F1EB) + utf8_of(0x1F1F7) +
+             utf8_of(0x1F1EE) + esc(acutes(1))},
         {"FlagOfCalifornia", flag_of("usca"), flag + esc(tags_of("usca") + cancel)},
         {"FlagOfTexas", flag_of("ustx") + ".pcx", flag + esc(tags_of("ustx") + cancel) + ".pcx"},
         {"FlagWithSixTags", flag_of("gbabcd"), flag + esc(tags_of("gbabcd") + cancel)},
@@ -1035,8 +1644,9 @@ TEST(TerminalRule, SequencesThatDrawAndThoseThatHide)
 
 // Each recommended flag, and every way to spoil it: cut short at each
 // length, and each tag and a few other characters put in place of each of
-// its tags and added before each and at the end. Only the recommended ones
-// show their tags.
+// its tags and added before each and at the end. Only a recommended one
+// that a cell holds whole would show its tags, and none does: England's
+// flag is 7 code points and 28 bytes. Each shows the black flag alone.
 TEST(TerminalRule, TagSequencesOfEveryLengthAndTag)
 {
     std::vector<std::uint32_t> candidates;
@@ -1053,8 +1663,14 @@ TEST(TerminalRule, TagSequencesOfEveryLengthAndTag)
             variants.emplace_back(tags.begin(), tags.begin() + static_cast<std::ptrdiff_t>(length));
         for (std::size_t at = 0; at <= tags.size(); ++at) {
             for (const std::uint32_t cp : candidates) {
-                std::vector<std::uint32_t> added = tags;
-                added.insert(added.begin() + static_cast<std::ptrdiff_t>(at), cp);
+                // Built piece by piece: GCC 16 warns falsely on an insert here.
+                std::vector<std::uint32_t> added;
+                for (std::size_t i = 0; i <= tags.size(); ++i) {
+                    if (i == at)
+                        added.push_back(cp);
+                    if (i < tags.size())
+                        added.push_back(tags[i]);
+                }
                 variants.push_back(added);
                 if (at == tags.size())
                     continue;
@@ -1080,10 +1696,11 @@ TEST(TerminalRule, TagSequencesOfEveryLengthAndTag)
             text += static_cast<char>(tags[i] & 0x7FU);
         }
         const bool valid = all_tags && in_list_of_strings(text, recommended_flags);
-        unsigned before = 0;
+        ShownSoFar so_far;
         const std::size_t got =
-            shown_length(reinterpret_cast<const unsigned char *>(name.c_str()), before, true);
-        const std::size_t want = valid ? 4 + 4 * ended + 4 : 4;
+            shown_length(reinterpret_cast<const unsigned char *>(name.c_str()), so_far, true);
+        const bool fits = 1 + ended + 1 <= 6 && 4 + 4 * ended + 4 <= 21;
+        const std::size_t want = valid && fits ? 4 + 4 * ended + 4 : 4;
         if (got != want && ++mismatches <= 10)
             ADD_FAILURE() << "the tags "
                           << hex(reinterpret_cast<const unsigned char *>(name.c_str()) + 4,
@@ -1105,9 +1722,10 @@ TEST(TerminalRule, KeycapsOfEveryBase)
                 const std::string rest = utf8_of(selector) + after;
                 const bool keycap_base = (base >= '0' && base <= '9') || base == '#' || base == '*';
                 const bool want = keycap_base && selector == 0xFE0F && after == afters[0];
-                unsigned before = base;
+                ShownSoFar so_far;
+                so_far.before = base;
                 const std::size_t got = shown_length(
-                    reinterpret_cast<const unsigned char *>(rest.c_str()), before, true);
+                    reinterpret_cast<const unsigned char *>(rest.c_str()), so_far, true);
                 if ((got != 0) != want && ++mismatches <= 10)
                     ADD_FAILURE() << "U+" << std::hex << selector << " after '"
                                   << static_cast<char>(base) << "' before \"" << after << "\" is "

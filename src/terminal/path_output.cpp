@@ -132,6 +132,13 @@ bool in_ranges(const CodeRange *ranges, size_t count, unsigned code_point)
     });
 }
 
+// A code point that a terminal of the age floor's C library does not know:
+// unassigned, or assigned since.
+bool is_unknown(unsigned code_point)
+{
+    return is_unassigned_code_point(code_point) || is_after_age_floor(code_point);
+}
+
 // Characters that draw nothing: the default-ignorable ones and the format
 // characters.
 bool draws_nothing(unsigned code_point)
@@ -140,19 +147,21 @@ bool draws_nothing(unsigned code_point)
 }
 
 // A character that a terminal draws as itself: past the C1 controls, and
-// none that reorders, breaks the line, draws nothing or is unassigned.
+// none that reorders, breaks the line, draws nothing or is unknown.
 bool draws(unsigned code_point)
 {
     return code_point >= 0xA0 && !reorders_or_breaks(code_point) && !draws_nothing(code_point) &&
-           !is_unassigned_code_point(code_point);
+           !is_unknown(code_point);
 }
 
+constexpr unsigned zero_width_non_joiner = 0x200C;
+constexpr unsigned zero_width_joiner = 0x200D;
+
 // The zero-width non-joiner and joiner: Persian and Indic names and emoji
-// sequences are spelt with them, between two drawn characters that are not
-// ASCII; anywhere else they join nothing and only hide.
+// sequences are spelt with them; anywhere else they join nothing and hide.
 bool is_joiner(unsigned code_point)
 {
-    return code_point == 0x200C || code_point == 0x200D;
+    return code_point == zero_width_non_joiner || code_point == zero_width_joiner;
 }
 
 // The selectors that ask for one form of the character before them: emoji
@@ -162,6 +171,14 @@ bool is_variation_selector(unsigned code_point)
     return (code_point >= 0xFE00 && code_point <= 0xFE0F) ||
            (code_point >= 0xE0100 && code_point <= 0xE01EF) ||
            (code_point >= 0x180B && code_point <= 0x180D) || code_point == 0x180F;
+}
+
+// The regional indicators, pairs of which are flags. tmux 3.5 puts one into
+// the cell of any character past ASCII before it, where it fits, and
+// otherwise into a cell of its own.
+bool is_regional_indicator(unsigned code_point)
+{
+    return code_point >= 0x1F1E6 && code_point <= 0x1F1FF;
 }
 
 constexpr unsigned black_flag = 0x1F3F4;
@@ -222,27 +239,28 @@ constexpr unsigned braille_blank = 0x2800;
 
 // The length of the tags and the cancel tag that end an emoji tag sequence
 // such as the flag of England (U+1F3F4, tags g b e n g, U+E007F), starting
-// at s just after the flag, or 0 when there is no such ending. Only the
-// sequences Unicode recommends draw as a flag; the black flag draws alone
-// before any other tags, which would hide their text behind it.
-size_t tag_sequence_end(const unsigned char *s)
+// at s just after the flag, or 0 when there is no such ending; their count
+// in tags. Only the sequences Unicode recommends draw as a flag; the black
+// flag draws alone before any other tags, which would hide their text.
+size_t tag_sequence_end(const unsigned char *s, unsigned &tags)
 {
     // NOLINTNEXTLINE(cppcoreguidelines-avoid-c-arrays): the C headers are all the release build has
     char text[emoji_tag_text_size] = {};
     char *const letters = &text[0];
     size_t length = 0;
-    size_t tags = 0;
+    tags = 0;
     for (;;) {
         unsigned code_point = 0;
         const size_t n = decode(s + length, code_point);
         if (n == 0)
             return 0;
         length += n;
+        ++tags;
         if (code_point == cancel_tag)
             return is_emoji_tag_sequence(&text[0]) ? length : 0;
-        if (code_point < first_tag || code_point > last_tag || tags + 1 == emoji_tag_text_size)
+        if (code_point < first_tag || code_point > last_tag || tags == emoji_tag_text_size)
             return 0;
-        letters[tags++] = static_cast<char>(code_point - tag_offset);
+        letters[tags - 1] = static_cast<char>(code_point - tag_offset);
     }
 }
 
@@ -272,20 +290,56 @@ bool selects(unsigned before, unsigned selector, const unsigned char *s, size_t 
     return selector == emoji_selector && in_keycap(before, s, n);
 }
 
-// Whether the joiner before s, of n bytes, stands between two drawn
-// characters that are not ASCII: before is one, or a variation selector
-// shown after one (U+2764 U+FE0F U+200D U+1F525), and so is what follows,
-// shown where it stands: a joiner before a character that is then escaped
-// (a blank that ends the name) would join nothing that is seen.
-bool joins(unsigned before, const unsigned char *s, size_t n)
+// Whether a cell that holds what so_far says has room for one more code
+// point of n bytes.
+bool fits(const ShownSoFar &so_far, size_t n)
 {
-    if (!draws(before) && !is_variation_selector(before))
+    return so_far.cell_code_points < cell_most_code_points &&
+           so_far.cell_bytes + n <= cell_most_bytes;
+}
+
+// Whether the characters at s, shown after what so_far says, are
+// transparent ones (Joining_Type T) up to one that joins the character
+// before it (R or D), all of them shown: the right side of a non-joiner
+// between letters that join.
+bool joins_from_after(const unsigned char *s, ShownSoFar so_far)
+{
+    for (;;) {
+        unsigned code_point = 0;
+        if (decode(s, code_point) == 0)
+            return false;
+        const size_t n = shown_length(s, so_far, true);
+        const char type = joining_type(code_point);
+        if (n == 0 || (type != 'T' && type != 'R' && type != 'D'))
+            return false;
+        if (type != 'T')
+            return true;
+        s += n;
+    }
+}
+
+// Whether the joiner at s, of n bytes, after what previous says was shown,
+// joins: IDNA's CONTEXTJ rules allow it (after a virama; a non-joiner
+// between a letter that joins the one after it and one that joins the one
+// before it, with only transparent characters around it) or an RGI emoji
+// ZWJ sequence shown whole holds it; and what follows is a character past
+// ASCII that draws, is shown, and fits into the joiner's cell with it.
+// Anywhere else the joiner would only hide in the cell.
+bool joins(unsigned joiner, const ShownSoFar &previous, const unsigned char *s, size_t n)
+{
+    if (previous.before == 0 || !fits(previous, n))
         return false;
-    unsigned next = 0;
-    if (decode(s + n, next) == 0 || !draws(next))
-        return false;
-    unsigned joined = 0;
-    return shown_length(s + n, joined, true) != 0;
+    ShownSoFar after = previous;
+    after.before = joiner;
+    after.cell_code_points += 1;
+    after.cell_bytes += static_cast<unsigned>(n);
+    after.sequence_left = previous.sequence_left > n ? previous.sequence_left - n : 0;
+    if (is_virama(previous.before) || previous.sequence_left > n) {
+        unsigned next = 0;
+        return decode(s + n, next) != 0 && draws(next) && shown_length(s + n, after, true) != 0;
+    }
+    return joiner == zero_width_non_joiner && previous.joins_following &&
+           joins_from_after(s + n, after);
 }
 
 // Whether the character at s, of n bytes, is a blank that ends the name,
@@ -301,6 +355,58 @@ bool ends_in_blank(unsigned code_point, const unsigned char *s, size_t n)
 bool starts_escape(const unsigned char *s)
 {
     return s[1] >= '0' && s[1] <= '3' && s[2] >= '0' && s[2] <= '7' && s[3] >= '0' && s[3] <= '7';
+}
+
+// Sequence i of the ZWJ table, as its first byte and its length.
+const char *zwj_sequence(size_t i, size_t &length)
+{
+    length = static_cast<size_t>(emoji_zwj_sequence_starts[i + 1] - emoji_zwj_sequence_starts[i]);
+    return &emoji_zwj_sequences[emoji_zwj_sequence_starts[i]];
+}
+
+// Whether some sequence of the ZWJ table begins with the length bytes at
+// key (whole: is one of them).
+bool zwj_sequence_found(const char *key, size_t length, bool whole)
+{
+    size_t low = 0;
+    size_t high = emoji_zwj_sequences_count;
+    while (low < high) {
+        const size_t middle = low + (high - low) / 2;
+        size_t entry_length = 0;
+        const char *entry = zwj_sequence(middle, entry_length);
+        const size_t common = entry_length < length ? entry_length : length;
+        int side = memcmp(key, entry, common);
+        if (side == 0 && entry_length != length && (whole || entry_length < length))
+            side = entry_length < length ? 1 : -1;
+        if (side < 0)
+            high = middle;
+        else if (side > 0)
+            low = middle + 1;
+        else
+            return true;
+    }
+    return false;
+}
+
+// The length of the longest RGI emoji ZWJ sequence that s begins with and
+// a cell holds whole, or 0.
+size_t zwj_sequence_at(const unsigned char *s)
+{
+    const auto *key = reinterpret_cast<const char *>(s);
+    size_t longest = 0;
+    size_t length = 0;
+    for (unsigned code_points = 1; code_points <= cell_most_code_points; ++code_points) {
+        unsigned code_point = 0;
+        const size_t n = decode(s + length, code_point);
+        if (n == 0 || length + n > cell_most_bytes)
+            break;
+        length += n;
+        if (!zwj_sequence_found(key, length, false))
+            break;
+        if (zwj_sequence_found(key, length, true))
+            longest = length;
+    }
+    return longest;
 }
 
 } // namespace
@@ -331,6 +437,11 @@ bool is_unassigned_code_point(unsigned code_point)
     return in_ranges(&unassigned_ranges[0], unassigned_ranges_count, code_point);
 }
 
+bool is_after_age_floor(unsigned code_point)
+{
+    return in_ranges(&after_age_floor_ranges[0], after_age_floor_ranges_count, code_point);
+}
+
 bool is_unified_ideograph(unsigned code_point)
 {
     return in_ranges(&unified_ideograph_ranges[0], unified_ideograph_ranges_count, code_point);
@@ -346,6 +457,34 @@ bool is_format_character(unsigned code_point)
     return in_ranges(&format_ranges[0], format_ranges_count, code_point);
 }
 
+bool combines_into_cell(unsigned code_point)
+{
+    return in_ranges(&combining_ranges[0], combining_ranges_count, code_point);
+}
+
+bool is_virama(unsigned code_point)
+{
+    return in_ranges(&virama_ranges[0], virama_ranges_count, code_point);
+}
+
+char joining_type(unsigned code_point)
+{
+    const bool following =
+        in_ranges(&joins_following_ranges[0], joins_following_ranges_count, code_point);
+    const bool preceding =
+        in_ranges(&joins_preceding_ranges[0], joins_preceding_ranges_count, code_point);
+    if (following)
+        return preceding ? 'D' : 'L';
+    if (preceding)
+        return 'R';
+    return in_ranges(&transparent_ranges[0], transparent_ranges_count, code_point) ? 'T' : 'U';
+}
+
+bool is_emoji_zwj_sequence(const char *sequence, size_t length)
+{
+    return zwj_sequence_found(sequence, length, true);
+}
+
 bool is_emoji_tag_sequence(const char *tags)
 {
     return found(&emoji_tag_sequences[0], emoji_tag_sequences_count,
@@ -355,17 +494,18 @@ bool is_emoji_tag_sequence(const char *tags)
                  });
 }
 
-size_t shown_length(const unsigned char *s, unsigned &before, bool utf8)
+size_t shown_length(const unsigned char *s, ShownSoFar &so_far, bool utf8)
 {
-    const unsigned previous = before;
-    before = 0;
+    const ShownSoFar previous = so_far;
+    // An escape, and printable ASCII, is a cell of one byte of its own.
+    so_far = ShownSoFar{};
     if (*s == '\\' && starts_escape(s))
         return 0;
     // A blank that ends the name would not be seen.
     if (*s == ' ' && s[1] == '\0')
         return 0;
     if (is_printable_ascii(*s)) {
-        before = *s;
+        so_far.before = *s;
         return 1;
     }
     // In any other character set a byte of 0x80 and up may be a C1 control,
@@ -373,25 +513,50 @@ size_t shown_length(const unsigned char *s, unsigned &before, bool utf8)
     unsigned code_point = 0;
     const size_t n = utf8 ? decode(s, code_point) : 0;
     // U+0080 to U+009F are the C1 controls, which terminals obey.
-    if (n == 0 || code_point < 0xA0 || reorders_or_breaks(code_point) ||
-        is_unassigned_code_point(code_point))
+    if (n == 0 || code_point < 0xA0 || reorders_or_breaks(code_point) || is_unknown(code_point))
         return 0;
-    if (code_point == black_flag) {
-        const size_t tags = tag_sequence_end(s + n);
-        if (tags > 0) {
-            before = cancel_tag;
-            return n + tags;
-        }
+    // Whether the character goes into the cell being drawn: it combines, or
+    // a joiner joins it there, or a regional indicator meets a character
+    // past ASCII.
+    const bool regional =
+        is_regional_indicator(code_point) && previous.cell_bytes > 1 && fits(previous, n);
+    const bool extends = combines_into_cell(code_point) || is_joiner(previous.before) || regional;
+    ShownSoFar cell = previous;
+    if (!extends) {
+        cell.cell_code_points = 0;
+        cell.cell_bytes = 0;
+    }
+    size_t length = n;
+    unsigned tags = 0;
+    const size_t tag_bytes = code_point == black_flag ? tag_sequence_end(s + n, tags) : 0;
+    if (tag_bytes > 0 && cell.cell_code_points + 1 + tags <= cell_most_code_points &&
+        cell.cell_bytes + n + tag_bytes <= cell_most_bytes) {
+        length += tag_bytes;
+        so_far.before = cancel_tag;
+        so_far.cell_code_points = cell.cell_code_points + 1 + tags;
+        so_far.cell_bytes = static_cast<unsigned>(cell.cell_bytes + length);
+        return length;
     }
     if (ends_in_blank(code_point, s, n))
         return 0;
-    const bool shown = is_joiner(code_point)               ? joins(previous, s, n)
-                       : is_variation_selector(code_point) ? selects(previous, code_point, s, n)
-                                                           : !draws_nothing(code_point);
-    if (!shown)
+    const bool shown = is_joiner(code_point) ? joins(code_point, previous, s, n)
+                       : is_variation_selector(code_point)
+                           ? selects(previous.before, code_point, s, n)
+                           : !draws_nothing(code_point);
+    if (!shown || !fits(cell, n))
         return 0;
-    before = code_point;
-    return n;
+    so_far.before = code_point;
+    so_far.cell_code_points = cell.cell_code_points + 1;
+    so_far.cell_bytes = static_cast<unsigned>(cell.cell_bytes + n);
+    const char type = joining_type(code_point);
+    so_far.joins_following = type == 'T' ? previous.joins_following : type == 'L' || type == 'D';
+    if (previous.sequence_left >= n) {
+        so_far.sequence_left = previous.sequence_left - n;
+    } else if (!extends) {
+        const size_t sequence = zwj_sequence_at(s);
+        so_far.sequence_left = sequence > n ? sequence - n : 0;
+    }
+    return length;
 }
 
 bool locale_is_utf8(const char *value)
@@ -417,9 +582,9 @@ bool code_page_is_utf8(unsigned code_page)
 void write_shown(FILE *out, const char *path, bool utf8)
 {
     const auto *s = reinterpret_cast<const unsigned char *>(path);
-    unsigned before = 0;
+    ShownSoFar so_far;
     while (*s != '\0') {
-        const size_t n = shown_length(s, before, utf8);
+        const size_t n = shown_length(s, so_far, utf8);
         if (n > 0) {
             fwrite(s, 1, n, out);
             s += n;

@@ -36,14 +36,29 @@ OUTPUT = os.path.join(HERE, "unicode_tables.cpp")
 # as the package has them under usr/share/unicode; and the package's
 # copyright notice.
 FILES = [
+    "ArabicShaping.txt",
+    "DerivedAge.txt",
     "DerivedCoreProperties.txt",
     "PropList.txt",
     "StandardizedVariants.txt",
+    "auxiliary/GraphemeBreakProperty.txt",
     "emoji/emoji-sequences.txt",
     "emoji/emoji-variation-sequences.txt",
+    "emoji/emoji-zwj-sequences.txt",
+    "extracted/DerivedCombiningClass.txt",
     "extracted/DerivedGeneralCategory.txt",
 ]
 COPYRIGHT = "copyright"
+
+# The age floor: a code point assigned after this version of Unicode is
+# escaped on a terminal. A terminal that takes its widths from the C library
+# (tmux before 3.5, as Debian 12, Ubuntu 22.04 and RHEL 8 ship it) draws
+# nothing for a character the library does not know, so a name with one
+# would look like the name without it. 11.0 is the Unicode of glibc 2.28, the
+# C library of the oldest maintained system the RPMs serve (RHEL 8 and its
+# rebuilds, to 2029). Raising it is this one change and a run of the
+# generator.
+AGE_FLOOR = "11.0"
 
 # The selectors a variation sequence table may hold, by their index in the
 # packed form: the standardized ones and the Mongolian free variation
@@ -51,6 +66,7 @@ COPYRIGHT = "copyright"
 SELECTORS = [0xFE00 + i for i in range(16)] + [0x180B, 0x180C, 0x180D, 0x180F]
 BLACK_FLAG = 0x1F3F4
 CANCEL_TAG = 0xE007F
+ZWJ = 0x200D
 # Room for the tags of one sequence, and the NUL that ends them
 # (emoji_tag_text_size in unicode_tables.hpp).
 TAG_TEXT_SIZE = 8
@@ -143,6 +159,59 @@ def tag_sequences(text):
     return sorted(out)
 
 
+def version_key(version, where):
+    """A version such as 11.0 as numbers, to compare two."""
+    if not re.fullmatch(r"[0-9]+\.[0-9]+", version):
+        fail(f"not a Unicode version of the form 11.0 in {where}: {version!r}")
+    return tuple(int(x) for x in version.split("."))
+
+
+def ages(text):
+    """The (first, last, version key) of each range of DerivedAge.txt."""
+    out = []
+    for line in data_lines(text):
+        field, age = [x.strip() for x in line.split(";")[:2]]
+        first, _, last = field.partition("..")
+        out.append((int(first, 16), int(last or first, 16), version_key(age, "DerivedAge.txt")))
+    return out
+
+
+def points_of(ranges):
+    return {cp for first, last in ranges for cp in range(first, last + 1)}
+
+
+def joining_types(text, category):
+    """The code points of each Joining_Type of ArabicShaping.txt: those it
+    lists, and as it says of the rest, the marks (Mn, Me) and format
+    characters (Cf) it leaves out are transparent (T)."""
+    types = {}
+    for line in data_lines(text):
+        fields = [x.strip() for x in line.split(";")]
+        if len(fields) < 3 or fields[2] not in ("R", "L", "D", "C", "U", "T"):
+            fail(f"not a line of ArabicShaping.txt: {line}")
+        types[int(fields[0], 16)] = fields[2]
+    for value in ("Mn", "Me", "Cf"):
+        for cp in points_of(ranges_of(category, value)):
+            types.setdefault(cp, "T")
+    return types
+
+
+def zwj_sequences(text, known):
+    """The RGI emoji ZWJ sequences of emoji-zwj-sequences.txt whose every code
+    point is in KNOWN, each as its UTF-8 bytes, sorted."""
+    out = []
+    for line in data_lines(text):
+        points, kind = [x.strip() for x in line.split(";")[:2]]
+        if kind != "RGI_Emoji_ZWJ_Sequence":
+            fail(f"not an RGI emoji ZWJ sequence: {line}")
+        points = [int(x, 16) for x in points.split()]
+        if ZWJ not in points[1:-1] or points[0] == ZWJ or points[-1] == ZWJ:
+            fail(f"a ZWJ sequence with no joiner inside it: {line}")
+        if all(cp in known for cp in points):
+            out.append("".join(chr(cp) for cp in points).encode("utf-8"))
+    return sorted(out)
+
+
 def tables(files):
     """The text of unicode_tables.cpp from the database's files."""
     text = {name: files[name].decode("utf-8") for name in FILES}
@@ -151,11 +220,22 @@ def tables(files):
     if not match:
         fail("DerivedGeneralCategory.txt names no Unicode version on its first line")
     version = match.group(1)
+    floor = version_key(AGE_FLOOR, "AGE_FLOOR")
+    if floor > version_key(".".join(version.split(".")[:2]), "DerivedGeneralCategory.txt"):
+        fail(f"the age floor {AGE_FLOOR} is past the database's version {version}")
     props = text["PropList.txt"]
     pairs = sorted(set(sequences(text["StandardizedVariants.txt"]) +
                        sequences(text["emoji/emoji-variation-sequences.txt"])))
     packed = [base << 5 | SELECTORS.index(selector) for base, selector in pairs]
     tags = tag_sequences(text["emoji/emoji-sequences.txt"])
+    age = ages(text["DerivedAge.txt"])
+    known = points_of([(first, last) for first, last, key in age if key <= floor])
+    grapheme = text["auxiliary/GraphemeBreakProperty.txt"]
+    combining = [r for value in ("Extend", "SpacingMark", "Prepend", "ZWJ", "V", "T")
+                 for r in ranges_of(grapheme, value)]
+    combining += [r for value in ("Mn", "Mc", "Me") for r in ranges_of(category, value)]
+    joining = joining_types(text["ArabicShaping.txt"], category)
+    zwj = zwj_sequences(text["emoji/emoji-zwj-sequences.txt"], known)
 
     out = io.StringIO()
     out.write("// The terminal rule's tables, from the Unicode Character Database, written\n"
@@ -163,7 +243,8 @@ def tables(files):
               "// against the database's files.\n"
               '#include "unicode_tables.hpp"\n\n'
               "// clang-format off\n\n"
-              f'{NOLINT}const char unicode_tables_version[] = "{version}";\n\n')
+              f'{NOLINT}const char unicode_tables_version[] = "{version}";\n'
+              f'{NOLINT}const char unicode_age_floor[] = "{AGE_FLOOR}";\n\n')
 
     def rows(items, per_row, width):
         for i in range(0, len(items), per_row):
@@ -176,8 +257,13 @@ def tables(files):
         rows(items, 4, 20)
         out.write(f"}};\nconst size_t {name}_count = sizeof {name} / sizeof {name}[0];\n\n")
 
+    def points(name, found, comment):
+        ranges(name, [(cp, cp) for cp in found], comment)
+
     ranges("unassigned_ranges", ranges_of(category, "Cn"),
            "General_Category Cn: unassigned, noncharacters included.")
+    ranges("after_age_floor_ranges", [(first, last) for first, last, key in age if key > floor],
+           f"Assigned after Unicode {AGE_FLOOR}, the age floor (DerivedAge.txt).")
     ranges("default_ignorable_ranges",
            ranges_of(text["DerivedCoreProperties.txt"], "Default_Ignorable_Code_Point"),
            "Default_Ignorable_Code_Point: characters that draw nothing where they are\n"
@@ -190,6 +276,19 @@ def tables(files):
     ranges("unified_ideograph_ranges", ranges_of(props, "Unified_Ideograph"),
            "Unified_Ideograph, the bases of the ideographic variation sequences.")
     ranges("white_space_ranges", ranges_of(props, "White_Space"), "White_Space.")
+    ranges("combining_ranges", combining,
+           "What a terminal may put into the cell of the character before: the\n"
+           "// Grapheme_Cluster_Break values Extend, SpacingMark, Prepend, ZWJ, V and T\n"
+           "// (marks, selectors, tags, emoji modifiers, Hangul vowel and final jamo),\n"
+           "// and every mark (General_Category Mn, Mc, Me).")
+    ranges("virama_ranges", ranges_of(text["extracted/DerivedCombiningClass.txt"], "9"),
+           "Canonical_Combining_Class 9, the viramas.")
+    points("joins_following_ranges", (cp for cp, t in joining.items() if t in "LD"),
+           "Joining_Type L or D (ArabicShaping.txt): joins the character after it.")
+    points("joins_preceding_ranges", (cp for cp, t in joining.items() if t in "RD"),
+           "Joining_Type R or D: joins the character before it.")
+    points("transparent_ranges", (cp for cp, t in joining.items() if t == "T"),
+           "Joining_Type T: transparent to joining, the unlisted Mn, Me and Cf included.")
 
     out.write("// The variation sequences of StandardizedVariants.txt and\n"
               "// emoji-variation-sequences.txt whose base is not ASCII, each as its\n"
@@ -209,7 +308,25 @@ def tables(files):
               f"{NOLINT}const char emoji_tag_sequences[][emoji_tag_text_size] = {{\n")
     rows([f'"{t}",' for t in tags], 8, 0)
     out.write("};\nconst size_t emoji_tag_sequences_count =\n"
-              "    sizeof emoji_tag_sequences / sizeof emoji_tag_sequences[0];\n\n"
+              "    sizeof emoji_tag_sequences / sizeof emoji_tag_sequences[0];\n\n")
+
+    starts = [0]
+    for sequence in zwj:
+        starts.append(starts[-1] + len(sequence))
+    if starts[-1] > 0xFFFF:
+        fail("the emoji ZWJ sequences take more bytes than an unsigned short counts")
+    out.write("// The RGI emoji ZWJ sequences of emoji-zwj-sequences.txt whose every code\n"
+              f"// point is assigned by Unicode {AGE_FLOOR}, as UTF-8, one after the other in\n"
+              "// ascending order of their bytes; sequence i is the bytes from\n"
+              "// emoji_zwj_sequence_starts[i] to emoji_zwj_sequence_starts[i + 1].\n"
+              f"{NOLINT}const char emoji_zwj_sequences[] =\n")
+    for sequence in zwj:
+        out.write('    "' + "".join(f"\\{b:03o}" for b in sequence) + '"\n')
+    out.write(";\n"
+              f"{NOLINT}const unsigned short emoji_zwj_sequence_starts[] = {{\n")
+    rows([f"{n}," for n in starts], 12, 6)
+    out.write("};\nconst size_t emoji_zwj_sequences_count =\n"
+              "    sizeof emoji_zwj_sequence_starts / sizeof emoji_zwj_sequence_starts[0] - 1;\n\n"
               "// clang-format on\n")
     return out.getvalue()
 
