@@ -655,16 +655,19 @@ TEST(Version, EveryCopyAgreesWithTheProject)
     }
 }
 
-// Where the documents name the Unicode version of the terminal rule's
-// tables, they name theirs (unicode_tables_version, which the generator
-// writes), as major.minor or whole.
-TEST(UnicodeVersion, EveryMentionIsTheTables)
+// Where the documents name a Unicode version, they name the terminal rule's
+// tables' (unicode_tables_version, which the generator writes), as
+// major.minor or whole, or the age floor (unicode_age_floor), the one other
+// version the rule knows; each document names both.
+TEST(UnicodeVersion, EveryMentionIsTheTablesOrTheFloor)
 {
     const std::string version = unicode_tables_version;
     const std::string major_minor = version.substr(0, version.rfind('.'));
+    const std::string floor = unicode_age_floor;
     for (const char *file : {"src/cli/zelkabrint.1", "README.md", "HACKING.md"}) {
         const std::string text = read_file(source_dir + "/" + file);
         int found = 0;
+        int floors = 0;
         const std::string before = "Unicode ";
         for (std::size_t at = text.find(before); at != std::string::npos;
              at = text.find(before, at + 1)) {
@@ -678,12 +681,17 @@ TEST(UnicodeVersion, EveryMentionIsTheTables)
                 --end;
             if (end == start)
                 continue;
-            ++found;
             const std::string named = text.substr(start, end - start);
+            if (named == floor) {
+                ++floors;
+                continue;
+            }
+            ++found;
             EXPECT_TRUE(named == major_minor || named == version)
                 << file << " names Unicode " << named << ", but the tables are of Unicode "
-                << version;
+                << version << " and the age floor is " << floor;
         }
         EXPECT_GT(found, 0) << file << " no longer names the Unicode version of the tables";
+        EXPECT_GT(floors, 0) << file << " no longer names the age floor, Unicode " << floor;
     }
 }

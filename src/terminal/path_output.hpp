@@ -14,7 +14,10 @@ void write_path(FILE *out, const char *path);
 // another, or that is not part of a printable character of the character set
 // is written as a backslash and three octal digits, and so is a backslash
 // that would read as the start of such an escape (\134). Replacing each
-// \ooo of the result by the byte ooo gives back the name exactly.
+// \ooo of the result by the byte ooo gives back the name exactly; and on
+// tmux and libvterm what is shown differs from what any other name shows,
+// but for names that differ only in the kind of a blank, by canonical
+// equivalence or by look-alike letters of other scripts.
 void write_shown(FILE *out, const char *path, bool utf8);
 
 // What a terminal keeps of one cell, the character drawn there and what
