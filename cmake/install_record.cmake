@@ -1,12 +1,17 @@
 # Part of the install script (cmake --install): takes each place as the
 # kernel takes it, once, before anything is written, and keeps the record
-# that the uninstall target reads, so that a removal takes away exactly
-# what this and earlier installs from the build tree wrote, at the paths
-# they wrote, even after an install that stopped halfway.
+# that the uninstall target reads, as a package manager keeps one: each
+# place is recorded before it is written (a file's temporary and the file,
+# a folder before it is made), and the record is replaced whole, by a new
+# one renamed over it. So at any moment, a kill included, it names all this
+# and earlier installs from the build tree may have written, at the paths
+# they wrote, and the removal takes away exactly that.
 #
+#   ZELKABRINT_BUILD           the build tree, whose install.lock is held
 #   ZELKABRINT_RECORD_FILES    the files written, one absolute path a line
 #   ZELKABRINT_RECORD_FOLDERS  the folders made, one absolute path a line,
 #                              each after the one it is in
+#   ZELKABRINT_STRIP           the strip program, for --strip
 #
 # Every path is absolute, DESTDIR included, made so against the folder the
 # install runs in, with each link on its way followed and a ".." after a
@@ -143,15 +148,160 @@ function(zelkabrint_place path out inside)
     set(${inside} "${part}" PARENT_SCOPE)
 endfunction()
 
-# Before anything is written: DESTDIR and the prefix resolved once, for
-# every rule after this one (CMAKE_INSTALL_PREFIX and DESTDIR are set to
-# them), zsh's and fish's folders too (zelkabrint_zsh_dir and
-# zelkabrint_fish_dir, under DESTDIR as the rules take them); each of
-# PLACES (';'-separated: a path under the prefix, or ZSH/NAME or FISH/NAME)
-# checked, refused if a folder or a link to one stands there; and every
-# folder missing on the way to them added to the folder record, which keeps
-# what earlier installs made.
-function(zelkabrint_plan_install places fish_folder)
+# The record FILE replaced whole by the lines TEXT: written beside it, then
+# renamed over it, so that a kill leaves the old record or the new one.
+function(zelkabrint_write_record file text)
+    file(WRITE "${file}.new" "${text}")
+    file(RENAME "${file}.new" "${file}")
+endfunction()
+
+# The text in the variable TEXT less the whole line LINE.
+function(zelkabrint_remove_line text line)
+    string(FIND "\n${${text}}" "\n${line}\n" at)
+    if(at GREATER_EQUAL 0)
+        string(LENGTH "${line}\n" length)
+        string(SUBSTRING "${${text}}" 0 ${at} before)
+        math(EXPR after "${at} + ${length}")
+        string(SUBSTRING "${${text}}" ${after} -1 rest)
+        set(${text} "${before}${rest}" PARENT_SCOPE)
+    endif()
+endfunction()
+
+# Holds the build tree's install lock for the rest of the process, or stops:
+# one cmake --install or removal at a time from a build tree.
+function(zelkabrint_lock build what)
+    file(LOCK "${build}/install.lock" GUARD PROCESS RESULT_VARIABLE locked TIMEOUT 0)
+    if(NOT locked STREQUAL "0")
+        message(FATAL_ERROR "zelkabrint: another cmake --install or uninstall from ${build} is running; "
+            "${what}: try again once it has ended")
+    endif()
+endfunction()
+
+# Makes the folder FOLDER with the mode 755, whatever the umask, recorded
+# in the folder record before it is made (it was not there when planned);
+# a failure takes it out of the record again and stops the install.
+function(zelkabrint_make_folder folder)
+    zelkabrint_add_line(zelkabrint_folders "${folder}")
+    zelkabrint_write_record("${ZELKABRINT_RECORD_FOLDERS}" "${zelkabrint_folders}")
+    if(CMAKE_HOST_WIN32)
+        file(MAKE_DIRECTORY "${folder}")
+        set(status 0)
+    else()
+        execute_process(COMMAND mkdir -m 755 -- "${folder}" RESULT_VARIABLE status ERROR_VARIABLE why)
+    endif()
+    if(NOT status EQUAL 0)
+        zelkabrint_remove_line(zelkabrint_folders "${folder}")
+        zelkabrint_write_record("${ZELKABRINT_RECORD_FOLDERS}" "${zelkabrint_folders}")
+        string(STRIP "${why}" why)
+        message(FATAL_ERROR "zelkabrint: cannot make the folder ${folder}: ${why}; the install stopped, "
+            "and the uninstall target removes what it wrote")
+    endif()
+    set(zelkabrint_folders "${zelkabrint_folders}" PARENT_SCOPE)
+endfunction()
+
+# Writes SOURCE to the file NAME in the resolved folder FOLDER with the mode
+# MODE (755 or 644), by a temporary file in that folder renamed over it,
+# both recorded before either is written; a program is stripped first, in a
+# copy in the build tree, when the install strips (--strip). The folders
+# missing on the way are made first, top first.
+function(zelkabrint_install_file source mode folder name)
+    set(missing "")
+    set(above "${folder}")
+    while(NOT IS_DIRECTORY "${above}")
+        set(missing "${above}\n${missing}")
+        get_filename_component(next "${above}" DIRECTORY)
+        if(next STREQUAL above OR next STREQUAL "")
+            break()
+        endif()
+        set(above "${next}")
+    endwhile()
+    while(NOT missing STREQUAL "")
+        zelkabrint_pop_line(missing made)
+        zelkabrint_make_folder("${made}")
+    endwhile()
+    set(destination "${folder}/${name}")
+    if(IS_DIRECTORY "${destination}")
+        message(FATAL_ERROR "zelkabrint: ${destination} is a folder, or a link to one, now; the install "
+            "stopped, and the uninstall target removes what it wrote")
+    endif()
+    string(RANDOM LENGTH 12 ALPHABET 0123456789abcdef token)
+    set(temporary "${folder}/.zelkabrint.${token}")
+    string(FIND "\n${zelkabrint_files}" "\n${destination}\n" known)
+    zelkabrint_add_line(zelkabrint_files "${temporary}")
+    zelkabrint_add_line(zelkabrint_files "${destination}")
+    zelkabrint_write_record("${ZELKABRINT_RECORD_FILES}" "${zelkabrint_files}")
+    set(stripped "")
+    if(mode STREQUAL "755" AND CMAKE_INSTALL_DO_STRIP AND ZELKABRINT_STRIP)
+        set(stripped "${ZELKABRINT_BUILD}/install-strip/${name}")
+        file(REMOVE_RECURSE "${ZELKABRINT_BUILD}/install-strip")
+        file(MAKE_DIRECTORY "${ZELKABRINT_BUILD}/install-strip")
+        execute_process(COMMAND cp -- "${source}" "${stripped}" RESULT_VARIABLE status ERROR_VARIABLE why)
+        if(status EQUAL 0)
+            execute_process(COMMAND "${ZELKABRINT_STRIP}" "${stripped}" RESULT_VARIABLE status
+                ERROR_VARIABLE why)
+        endif()
+        if(NOT status EQUAL 0)
+            message(FATAL_ERROR "zelkabrint: cannot strip a copy of ${source}: ${why}")
+        endif()
+        set(source "${stripped}")
+    endif()
+    if(CMAKE_HOST_WIN32)
+        execute_process(COMMAND "${CMAKE_COMMAND}" -E copy "${source}" "${temporary}"
+            RESULT_VARIABLE status ERROR_VARIABLE why)
+    else()
+        execute_process(COMMAND cp -- "${source}" "${temporary}" RESULT_VARIABLE status ERROR_VARIABLE why)
+    endif()
+    if(stripped)
+        file(REMOVE_RECURSE "${ZELKABRINT_BUILD}/install-strip")
+    endif()
+    if(NOT status EQUAL 0)
+        # Nothing was renamed into place: the record keeps neither.
+        file(REMOVE "${temporary}")
+        zelkabrint_remove_line(zelkabrint_files "${temporary}")
+        if(known LESS 0)
+            zelkabrint_remove_line(zelkabrint_files "${destination}")
+        endif()
+        zelkabrint_write_record("${ZELKABRINT_RECORD_FILES}" "${zelkabrint_files}")
+        string(STRIP "${why}" why)
+        message(FATAL_ERROR "zelkabrint: cannot write ${destination}: ${why}; the install stopped, and the "
+            "uninstall target removes what it wrote")
+    endif()
+    if(mode STREQUAL "755")
+        set(permissions OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ
+            WORLD_EXECUTE)
+    else()
+        set(permissions OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+    endif()
+    file(CHMOD "${temporary}" PERMISSIONS ${permissions})
+    if(CMAKE_HOST_WIN32)
+        file(RENAME "${temporary}" "${destination}")
+    else()
+        execute_process(COMMAND mv -f -- "${temporary}" "${destination}" RESULT_VARIABLE status
+            ERROR_VARIABLE why)
+        if(NOT status EQUAL 0)
+            string(STRIP "${why}" why)
+            message(FATAL_ERROR "zelkabrint: cannot write ${destination}: ${why}; the install stopped, "
+                "and the uninstall target removes what it wrote")
+        endif()
+    endif()
+    zelkabrint_remove_line(zelkabrint_files "${temporary}")
+    zelkabrint_write_record("${ZELKABRINT_RECORD_FILES}" "${zelkabrint_files}")
+    message(STATUS "Installing: ${destination}")
+    list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${destination}")
+    set(CMAKE_INSTALL_MANIFEST_FILES "${CMAKE_INSTALL_MANIFEST_FILES}" PARENT_SCOPE)
+    set(zelkabrint_files "${zelkabrint_files}" PARENT_SCOPE)
+    set(zelkabrint_folders "${zelkabrint_folders}" PARENT_SCOPE)
+endfunction()
+
+# The install (cmake --install): with the build tree's lock held, DESTDIR
+# and the prefix resolved once, zsh's and fish's folders too; each place of
+# ENTRIES (a SOURCE, a MODE and a PLACE, which is a path under the prefix,
+# or ZSH/NAME or FISH/NAME) checked before anything is
+# written, refused if a folder or a link to one stands there; then each file
+# written in turn, recorded before it is. ENTRIES is text, three lines an
+# entry: SOURCE, MODE and PLACE.
+function(zelkabrint_install entries fish_folder)
+    zelkabrint_lock("${ZELKABRINT_BUILD}" "nothing was installed")
     zelkabrint_check_recordable("DESTDIR" "$ENV{DESTDIR}")
     zelkabrint_check_recordable("the install prefix" "${CMAKE_INSTALL_PREFIX}")
     zelkabrint_check_recordable("the fish completions folder" "${fish_folder}")
@@ -177,8 +327,12 @@ function(zelkabrint_plan_install places fish_folder)
     if(NOT IS_ABSOLUTE "${fish_folder}")
         set(fish_folder "${prefix}/${fish_folder}")
     endif()
-    zelkabrint_read_record("${ZELKABRINT_RECORD_FOLDERS}" made)
-    foreach(place IN LISTS places)
+    set(planned "")
+    set(rest "${entries}")
+    while(NOT rest STREQUAL "")
+        zelkabrint_pop_line(rest source)
+        zelkabrint_pop_line(rest mode)
+        zelkabrint_pop_line(rest place)
         string(REGEX REPLACE "^ZSH/" "${zsh}/" place "${place}")
         string(REGEX REPLACE "^FISH/" "${fish_folder}/" place "${place}")
         if(NOT IS_ABSOLUTE "${place}")
@@ -192,43 +346,17 @@ function(zelkabrint_plan_install places fish_folder)
             message(FATAL_ERROR "zelkabrint: ${folder}/${name} is a folder, or a link to one; nothing "
                 "was installed: remove it, or choose another prefix")
         endif()
-        # The missing folders of this path, top first, as they will be made.
-        set(missing "")
-        while(NOT IS_DIRECTORY "${folder}")
-            set(missing "${folder}\n${missing}")
-            get_filename_component(above "${folder}" DIRECTORY)
-            if(above STREQUAL folder OR above STREQUAL "")
-                break()
-            endif()
-            set(folder "${above}")
-        endwhile()
-        while(NOT missing STREQUAL "")
-            zelkabrint_pop_line(missing folder)
-            zelkabrint_add_line(made "${folder}")
-        endwhile()
-    endforeach()
-    file(WRITE "${ZELKABRINT_RECORD_FOLDERS}" "${made}")
-    zelkabrint_place("${zsh}" whole zsh)
-    zelkabrint_place("${fish_folder}" whole fish_folder)
-    set(CMAKE_INSTALL_PREFIX "${prefix}" PARENT_SCOPE)
-    set(zelkabrint_zsh_dir "${zsh}" PARENT_SCOPE)
-    set(zelkabrint_fish_dir "${fish_folder}" PARENT_SCOPE)
-endfunction()
-
-# After each install rule: the files it wrote, added to the file record at
-# the paths they were written to.
-function(zelkabrint_record_files)
-    zelkabrint_read_record("${ZELKABRINT_RECORD_FILES}" written)
-    string(REPLACE ";" "\n" files "${CMAKE_INSTALL_MANIFEST_FILES}\n")
-    while(NOT files STREQUAL "")
-        zelkabrint_pop_line(files file)
-        if(NOT file STREQUAL "")
-            get_filename_component(name "${file}" NAME)
-            get_filename_component(folder "${file}" DIRECTORY)
-            zelkabrint_place("${folder}" folder inside)
-            zelkabrint_add_line(written "${folder}/${name}")
-        endif()
+        string(APPEND planned "${source}\n${mode}\n${folder}\n${name}\n")
     endwhile()
-    file(WRITE "${ZELKABRINT_RECORD_FILES}" "${written}")
+    zelkabrint_read_record("${ZELKABRINT_RECORD_FILES}" zelkabrint_files)
+    zelkabrint_read_record("${ZELKABRINT_RECORD_FOLDERS}" zelkabrint_folders)
+    while(NOT planned STREQUAL "")
+        zelkabrint_pop_line(planned source)
+        zelkabrint_pop_line(planned mode)
+        zelkabrint_pop_line(planned folder)
+        zelkabrint_pop_line(planned name)
+        zelkabrint_install_file("${source}" "${mode}" "${folder}" "${name}")
+    endwhile()
+    set(CMAKE_INSTALL_MANIFEST_FILES "${CMAKE_INSTALL_MANIFEST_FILES}" PARENT_SCOPE)
 endfunction()
 cmake_policy(POP)
