@@ -28,6 +28,7 @@
 #include <sys/ptrace.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -37,6 +38,18 @@
 #endif
 
 namespace fs = std::filesystem;
+
+#ifndef _WIN32
+namespace {
+
+// The fixtures the tests write get the modes they name, whatever the
+// user's umask (Debian gives a new account 002; a hardened root has 027):
+// a run as another user must read what the tests made for it. The tool
+// writes no file, so nothing of its own depends on the umask.
+[[maybe_unused]] const mode_t fixture_umask = umask(022);
+
+} // namespace
+#endif
 
 bool testing_own_build()
 {

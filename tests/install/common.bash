@@ -3,6 +3,12 @@
 # as it is, and the tally of failures.
 set -uo pipefail
 ulimit -c 0
+# The fixtures get the modes they name, whatever the user's umask; the
+# routes under test run with the user's (as_user_umask), and must give
+# their files and folders their own modes under any.
+user_umask=$(umask)
+umask 022
+as_user_umask() { (umask "$user_umask" && "$@"); }
 # 64 MiB: more than any install writes, so a looping fault fails the test.
 ulimit -f 131072
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/zelkabrint-install-test.XXXXXX")
