@@ -246,6 +246,9 @@ TEST_P(Completion, Offers)
     const std::string lacking = missing(row.shell);
     if (!lacking.empty())
         GTEST_SKIP() << "skipped: needs " << lacking << ", which this host lacks";
+    if (row.shell == Shell::zsh && !can_open_pseudo_terminal())
+        GTEST_SKIP() << "skipped: needs a pseudo-terminal for zsh's completion, which this host "
+                        "cannot open";
     const Scratch fixture;
     make_fixture(fixture);
     // A name that ends in '/' is a folder's.

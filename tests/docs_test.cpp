@@ -186,6 +186,8 @@ TEST_P(ManPageExample, Runs)
         GTEST_SKIP() << "skipped: needs a POSIX shell, which this host lacks";
     if (row.tty != ExampleRow::Tty::none && std::system("command -v script >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "skipped: needs script(1) for a terminal, which this host lacks";
+    if (row.tty != ExampleRow::Tty::none && !can_open_pseudo_terminal())
+        GTEST_SKIP() << "skipped: needs a pseudo-terminal, which this host cannot open";
     const bool as_nobody = row.unlistable && running_as_root();
     if (as_nobody && std::system("command -v setpriv >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "skipped: runs as root without setpriv to switch to another user";

@@ -149,6 +149,9 @@ void run_row(const Row &row)
 {
     if (row.posix_only && !posix_host())
         GTEST_SKIP() << "skipped: needs " << posix_need(row) << ", which this host lacks";
+    if ((row.output == Stdout::terminal || row.output == Stdout::terminal_gone) &&
+        !can_open_pseudo_terminal())
+        GTEST_SKIP() << "skipped: needs a pseudo-terminal, which this host cannot open";
     if (!row.host_file.empty() && !std::filesystem::exists(row.host_file))
         GTEST_SKIP() << "skipped: this host has no " << row.host_file;
     const Scratch dir;
@@ -1043,6 +1046,8 @@ TEST(OneWriteToATerminal, LongestPathWithEveryByteEscaped)
 {
     if (const std::string need = cannot_count_writes(); !need.empty())
         GTEST_SKIP() << "skipped: needs " << need << ", which this host lacks";
+    if (!can_open_pseudo_terminal())
+        GTEST_SKIP() << "skipped: needs a pseudo-terminal, which this host cannot open";
 #ifndef _WIN32
     const Scratch dir;
     const LongestPath longest(dir.path, distinct_header());
@@ -1072,8 +1077,8 @@ TEST(OneWriteToATerminal, LongestPathWithEveryByteEscaped)
 // is printed, whichever C library buffers the output.
 TEST(HungUpTerminal, WriteErrorNamesItsReason)
 {
-    if (!posix_host())
-        GTEST_SKIP() << "skipped: needs a pseudo-terminal, which this host lacks";
+    if (!can_open_pseudo_terminal())
+        GTEST_SKIP() << "skipped: needs a pseudo-terminal, which this host cannot open";
     const std::vector<std::vector<std::string>> cases = {{"image.pcx"}, {}, {"missing.pcx"}};
     for (const auto &args : cases) {
         SCOPED_TRACE(args.empty() ? "no argument" : args[0]);

@@ -296,6 +296,11 @@ bool posix_host()
     return false;
 }
 
+bool can_open_pseudo_terminal()
+{
+    return false;
+}
+
 std::string cannot_count_writes()
 {
     return "ptrace";
@@ -440,6 +445,20 @@ bool open_terminal(int &master, int &slave)
 }
 
 } // namespace
+
+bool can_open_pseudo_terminal()
+{
+    static const bool can = [] {
+        int master = -1;
+        int slave = -1;
+        if (!open_terminal(master, slave))
+            return false;
+        close(master);
+        close(slave);
+        return true;
+    }();
+    return can;
+}
 
 std::string read_to_end(int fd)
 {

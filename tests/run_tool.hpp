@@ -81,6 +81,10 @@ const char *host_eol();
 // True where the host has pipes as paths, FIFOs, /dev/full and uid switching.
 bool posix_host();
 
+// True where a pseudo-terminal can be opened: a container may have no
+// /dev/pts. The tests that need one are skipped, saying so, where it cannot.
+bool can_open_pseudo_terminal();
+
 // A fresh directory for one test, removed by the destructor.
 struct Scratch {
     Scratch();

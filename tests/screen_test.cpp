@@ -257,12 +257,8 @@ std::string lacking(const std::string &program, const std::string &package)
                "check)";
     if (!on_path(program))
         return program + " (Debian: " + package + ")";
-    Launch probe;
-    probe.output = Stdout::terminal;
-    probe.args = {"x"};
-    probe.dir = ".";
-    if (run_tool(probe).failure == "no pseudo-terminal")
-        return "a pseudo-terminal";
+    if (!can_open_pseudo_terminal())
+        return "a pseudo-terminal (none can be opened here)";
     return "";
 }
 
