@@ -28,6 +28,7 @@ TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 FIELDS = {
     "arch": ["name", "preset", "deb", "rpm", "tests", "triplet", "musl", "musl_from", "elf",
              "link", "emulator", "cpus"],
+    "builder": ["id", "version", "name..."],
     "packages": ["name", "package..."],
     "file": ["source", "mode", "tarball", "deb", "rpm"],
     "install": ["route", "source", "mode", "place"],
@@ -39,6 +40,7 @@ FIELDS = {
 # kind may have the same values in them (one system row in all).
 KEYS = {
     "arch": ["name"],
+    "builder": [],
     "packages": ["name"],
     "file": ["source"],
     "install": ["route", "place"],
