@@ -160,16 +160,20 @@ std::size_t expected_length(const unsigned char *s, Model &m, bool utf8);
 // begins with, or 0: each shorter end tried in turn, from the longest.
 std::size_t longest_sequence(const unsigned char *s)
 {
-    std::vector<std::size_t> ends;
+    std::array<std::size_t, 6> ends{};
+    std::size_t count = 0;
     std::size_t at = 0;
     std::uint32_t cp = 0;
-    for (std::size_t n = 0; ends.size() < 6 && (n = decoded(s + at, cp)) != 0 && at + n <= 21;) {
+    for (std::size_t n = 0;
+         count < ends.size() && (n = decoded(s + at, cp)) != 0 && at + n <= 21;) {
         at += n;
-        ends.push_back(at);
+        ends.at(count++) = at;
     }
-    for (auto end = ends.rbegin(); end != ends.rend(); ++end)
-        if (is_emoji_zwj_sequence(reinterpret_cast<const char *>(s), *end))
-            return *end;
+    while (count > 0) {
+        const std::size_t end = ends.at(--count);
+        if (is_emoji_zwj_sequence(reinterpret_cast<const char *>(s), end))
+            return end;
+    }
     return 0;
 }
 

@@ -182,13 +182,9 @@ std::vector<Pair> pairs()
 
 // Raw lines that show the same on every screen judged here, which the test
 // must see as the same: it would otherwise pass whatever the screens show.
-// A Thai letter with seven tone marks is 24 bytes, past tmux's 21, and past
-// libvterm's 6 code points; with six it is 21 bytes. (tmux 3.5 keeps a mark
-// that does not fit in a cell of its own, until the next character takes
-// that cell: so something follows.)
+// A terminal obeys an escape sequence and shows nothing of it.
 const std::vector<Pair> twins = {
-    {"ThaiToneMarksRaw", concat({u(0xE01), times(u(0xE48), 7), ".pcx"}),
-     concat({u(0xE01), times(u(0xE48), 6), ".pcx"})},
+    {"EscapeSequenceRaw", "ima\x1B[0mge.pcx", "image.pcx"},
 };
 
 const std::string label = "File                  : ";

@@ -132,6 +132,24 @@ bool in_ranges(const CodeRange *ranges, size_t count, unsigned code_point)
     });
 }
 
+// The index of the range of count sorted, disjoint ranges that holds
+// code_point, or count.
+size_t range_of(const CodeRange *ranges, size_t count, unsigned code_point)
+{
+    size_t low = 0;
+    size_t high = count;
+    while (low < high) {
+        const size_t middle = low + (high - low) / 2;
+        if (code_point < ranges[middle].first)
+            high = middle;
+        else if (code_point > ranges[middle].last)
+            low = middle + 1;
+        else
+            return middle;
+    }
+    return count;
+}
+
 // A code point that a terminal of the age floor's C library does not know:
 // unassigned, or assigned since.
 bool is_unknown(unsigned code_point)
@@ -392,6 +410,13 @@ bool zwj_sequence_found(const char *key, size_t length, bool whole)
 // a cell holds whole, or 0.
 size_t zwj_sequence_at(const unsigned char *s)
 {
+    // The sorted table's first and last sequences bound the byte they
+    // begin with: most characters are out of that at once.
+    size_t last_length = 0;
+    const char *last = zwj_sequence(emoji_zwj_sequences_count - 1, last_length);
+    if (*s < static_cast<unsigned char>(emoji_zwj_sequences[0]) ||
+        *s > static_cast<unsigned char>(*last))
+        return 0;
     const auto *key = reinterpret_cast<const char *>(s);
     size_t longest = 0;
     size_t length = 0;
@@ -469,15 +494,8 @@ bool is_virama(unsigned code_point)
 
 char joining_type(unsigned code_point)
 {
-    const bool following =
-        in_ranges(&joins_following_ranges[0], joins_following_ranges_count, code_point);
-    const bool preceding =
-        in_ranges(&joins_preceding_ranges[0], joins_preceding_ranges_count, code_point);
-    if (following)
-        return preceding ? 'D' : 'L';
-    if (preceding)
-        return 'R';
-    return in_ranges(&transparent_ranges[0], transparent_ranges_count, code_point) ? 'T' : 'U';
+    const size_t at = range_of(&joining_ranges[0], joining_ranges_count, code_point);
+    return at < joining_ranges_count ? joining_range_types[at] : 'U';
 }
 
 bool is_emoji_zwj_sequence(const char *sequence, size_t length)

@@ -33,12 +33,10 @@ extern const CodeRange combining_ranges[];
 extern const size_t combining_ranges_count;
 extern const CodeRange virama_ranges[];
 extern const size_t virama_ranges_count;
-extern const CodeRange joins_following_ranges[];
-extern const size_t joins_following_ranges_count;
-extern const CodeRange joins_preceding_ranges[];
-extern const size_t joins_preceding_ranges_count;
-extern const CodeRange transparent_ranges[];
-extern const size_t transparent_ranges_count;
+// The Joining_Type of each range, a letter of joining_range_types.
+extern const CodeRange joining_ranges[];
+extern const size_t joining_ranges_count;
+extern const char joining_range_types[];
 extern const unsigned variation_sequences[];
 extern const size_t variation_sequences_count;
 extern const unsigned variation_sequence_selectors[];

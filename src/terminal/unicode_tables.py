@@ -257,9 +257,6 @@ def tables(files):
         rows(items, 4, 20)
         out.write(f"}};\nconst size_t {name}_count = sizeof {name} / sizeof {name}[0];\n\n")
 
-    def points(name, found, comment):
-        ranges(name, [(cp, cp) for cp in found], comment)
-
     ranges("unassigned_ranges", ranges_of(category, "Cn"),
            "General_Category Cn: unassigned, noncharacters included.")
     ranges("after_age_floor_ranges", [(first, last) for first, last, key in age if key > floor],
@@ -283,12 +280,26 @@ def tables(files):
            "// and every mark (General_Category Mn, Mc, Me).")
     ranges("virama_ranges", ranges_of(text["extracted/DerivedCombiningClass.txt"], "9"),
            "Canonical_Combining_Class 9, the viramas.")
-    points("joins_following_ranges", (cp for cp, t in joining.items() if t in "LD"),
-           "Joining_Type L or D (ArabicShaping.txt): joins the character after it.")
-    points("joins_preceding_ranges", (cp for cp, t in joining.items() if t in "RD"),
-           "Joining_Type R or D: joins the character before it.")
-    points("transparent_ranges", (cp for cp, t in joining.items() if t == "T"),
-           "Joining_Type T: transparent to joining, the unlisted Mn, Me and Cf included.")
+    # Runs of code points of one Joining_Type, but U and C, which the rule
+    # takes alike (as no letter that joins), and whose code points go unlisted.
+    runs = []
+    for cp in sorted(cp for cp, t in joining.items() if t in "LRDT"):
+        if runs and runs[-1][1] == cp - 1 and runs[-1][2] == joining[cp]:
+            runs[-1][1] = cp
+        else:
+            runs.append([cp, cp, joining[cp]])
+    out.write("// The Joining_Type of ArabicShaping.txt of each range, in\n"
+              "// joining_range_types: L, R and D, the letters that join the character\n"
+              "// after them, before them and both, and T, transparent to joining (the\n"
+              "// unlisted Mn, Me and Cf included); the code points of no range are U or C.\n"
+              f"{NOLINT}const CodeRange joining_ranges[] = {{\n")
+    rows([f"{{0x{a:X}, 0x{b:X}}}," for a, b, _ in runs], 4, 20)
+    out.write("};\nconst size_t joining_ranges_count = sizeof joining_ranges / sizeof joining_ranges[0];\n"
+              f"{NOLINT}const char joining_range_types[] =\n")
+    types = "".join(t for _, _, t in runs)
+    for i in range(0, len(types), 64):
+        out.write(f'    "{types[i:i + 64]}"\n')
+    out.write(";\n\n")
 
     out.write("// The variation sequences of StandardizedVariants.txt and\n"
               "// emoji-variation-sequences.txt whose base is not ASCII, each as its\n"
