@@ -60,6 +60,22 @@ same_apt_sources() {
 # The rows of one kind of packaging/release-table, without the kind.
 table_rows() { python3 packaging/release_table.py rows "$1"; }
 
+# The command lines of README.md's Quick start's first code block.
+quick_start_commands() {
+    awk 'tolower($0) ~ /^#+ .*quick ?start/ {q = 1; next}
+         q && /^```/ {if (in_block) exit; in_block = 1; next}
+         in_block && NF {print}' README.md
+}
+
+# The packages README.md's Quick start names for the whole suite, or a
+# failure where it names none.
+whole_suite_packages() {
+    local listed
+    listed=$(awk 'tolower($0) ~ /^#+ .*quick ?start/ {q = 1; next} q && /^apt-get install / {print; exit}' README.md)
+    [ -n "$listed" ] || { echo "no apt-get line for the whole suite in README.md's quick start" >&2; return 1; }
+    printf '%s\n' "${listed#apt-get install }"
+}
+
 # The Nth code block (1 unless given) under the README heading HEADING.
 readme_block() {
     awk -v heading="$1" -v n="${2:-1}" '
