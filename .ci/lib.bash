@@ -60,6 +60,21 @@ same_apt_sources() {
 # The rows of one kind of packaging/release-table, without the kind.
 table_rows() { python3 packaging/release_table.py rows "$1"; }
 
+# The ways the tests run the binary of the architecture $1, one a line:
+# the emulator's words, or "-" for natively; a failure where there is none.
+ways_to_run() {
+    local ways
+    ways=$(python3 packaging/release_table.py runs "$1") || return 1
+    [ -n "$ways" ] || { echo "no way to run the $1 binary" >&2; return 1; }
+    printf '%s\n' "$ways"
+}
+
+# What an RPM erased from the root $1 left under its usr: every path but
+# the system's own folders, listed in the file $2.
+rpm_leftovers() {
+    (cd "$1" && find usr | { grep -vxF -f "$2" || true; })
+}
+
 # The command lines of README.md's Quick start's first code block.
 quick_start_commands() {
     awk 'tolower($0) ~ /^#+ .*quick ?start/ {q = 1; next}

@@ -8,7 +8,8 @@ for packaging/release, packaging/check-release and CI:
     packaging/release_table.py hosts              each host preset that tests a row
 
 A row prints as its fields apart by blanks, without its kind; "runs" prints
-one line for each way, the emulator's words, or an empty line for none;
+one line for each way, the emulator's words, or "-" for none (an unknown
+NAME is an error);
 "hosts" prints each host preset but the default once, with the Debian
 package of its compiler (from CMakePresets.json) and qemu-user where it
 runs under an emulator. The
@@ -71,7 +72,7 @@ def elf_of(row):
     """An arch row's ELF field, 64/lsb/62, as (EI_CLASS, EI_DATA, e_machine)."""
     parts = row["elf"].split("/")
     if len(parts) != 3 or parts[0] not in ("32", "64") or parts[1] not in ("lsb", "msb") \
-            or not parts[2].isdigit():
+            or not re.fullmatch(r"[0-9]+", parts[2]):
         raise TableError(f"{row.where}: ELF {row['elf']} is not CLASS/ORDER/MACHINE, "
                          "such as 64/lsb/62")
     return (2 if parts[0] == "64" else 1, 1 if parts[1] == "lsb" else 2, int(parts[2]))
@@ -210,10 +211,11 @@ def main(argv):
             for name, needs in hosts(read()):
                 print(name, *needs)
         elif len(argv) == 2 and argv[0] == "runs":
-            for row in read()["arch"]:
-                if row["name"] == argv[1]:
-                    for words in runs_of(row):
-                        print(" ".join(words))
+            rows = [row for row in read()["arch"] if row["name"] == argv[1]]
+            if not rows:
+                raise TableError(f"no arch row for {argv[1]}")
+            for words in runs_of(rows[0]):
+                print(" ".join(words) or "-")
         else:
             print("usage: packaging/release_table.py rows KIND [NAME] | runs NAME | hosts | version",
                   file=sys.stderr)

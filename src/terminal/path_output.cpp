@@ -434,6 +434,67 @@ size_t zwj_sequence_at(const unsigned char *s)
     return longest;
 }
 
+// The cell the character code_point, of n bytes, goes into, as what it
+// holds before it: the one being drawn where it combines, a joiner joins it
+// there, or a regional indicator meets a character past ASCII in it (and
+// extends is set); else an empty one of its own.
+ShownSoFar cell_of(unsigned code_point, const ShownSoFar &previous, size_t n, bool &extends)
+{
+    const bool regional =
+        is_regional_indicator(code_point) && previous.cell_bytes > 1 && fits(previous, n);
+    extends = combines_into_cell(code_point) || is_joiner(previous.before) || regional;
+    ShownSoFar cell = previous;
+    if (!extends) {
+        cell.cell_code_points = 0;
+        cell.cell_bytes = 0;
+    }
+    return cell;
+}
+
+// The length of the black flag at s, of n bytes, with the tags of a
+// recommended flag after it, where the cell holds them all, or 0; so_far
+// is set to what it shows.
+size_t flag_length(const unsigned char *s, size_t n, const ShownSoFar &cell, ShownSoFar &so_far)
+{
+    unsigned code_point = 0;
+    if (decode(s, code_point) == 0 || code_point != black_flag)
+        return 0;
+    unsigned tags = 0;
+    const size_t tag_bytes = tag_sequence_end(s + n, tags);
+    if (tag_bytes == 0 || cell.cell_code_points + 1 + tags > cell_most_code_points ||
+        cell.cell_bytes + n + tag_bytes > cell_most_bytes)
+        return 0;
+    so_far.before = cancel_tag;
+    so_far.cell_code_points = cell.cell_code_points + 1 + tags;
+    so_far.cell_bytes = static_cast<unsigned>(cell.cell_bytes + n + tag_bytes);
+    return n + tag_bytes;
+}
+
+// Whether code_point, of n bytes at s, after what previous says was shown,
+// is shown where it stands: a joiner where it joins, a selector where it
+// selects, and no other character that draws nothing.
+bool shows(unsigned code_point, const ShownSoFar &previous, const unsigned char *s, size_t n)
+{
+    if (is_joiner(code_point))
+        return joins(code_point, previous, s, n);
+    if (is_variation_selector(code_point))
+        return selects(previous.before, code_point, s, n);
+    return !draws_nothing(code_point);
+}
+
+// The bytes left of the emoji ZWJ sequence being shown once the character
+// at s, of n bytes, is: the rest of the one it is in, or, where it starts a
+// cell, of the longest that begins with it.
+size_t sequence_left(const ShownSoFar &previous, const unsigned char *s, size_t n, bool extends)
+{
+    if (previous.sequence_left >= n)
+        return previous.sequence_left - n;
+    if (extends)
+        return 0;
+    const size_t sequence = zwj_sequence_at(s);
+    return sequence > n ? sequence - n : 0;
+}
+
 } // namespace
 
 bool is_variation_sequence(unsigned base, unsigned selector)
@@ -533,48 +594,20 @@ size_t shown_length(const unsigned char *s, ShownSoFar &so_far, bool utf8)
     // U+0080 to U+009F are the C1 controls, which terminals obey.
     if (n == 0 || code_point < 0xA0 || reorders_or_breaks(code_point) || is_unknown(code_point))
         return 0;
-    // Whether the character goes into the cell being drawn: it combines, or
-    // a joiner joins it there, or a regional indicator meets a character
-    // past ASCII.
-    const bool regional =
-        is_regional_indicator(code_point) && previous.cell_bytes > 1 && fits(previous, n);
-    const bool extends = combines_into_cell(code_point) || is_joiner(previous.before) || regional;
-    ShownSoFar cell = previous;
-    if (!extends) {
-        cell.cell_code_points = 0;
-        cell.cell_bytes = 0;
-    }
-    size_t length = n;
-    unsigned tags = 0;
-    const size_t tag_bytes = code_point == black_flag ? tag_sequence_end(s + n, tags) : 0;
-    if (tag_bytes > 0 && cell.cell_code_points + 1 + tags <= cell_most_code_points &&
-        cell.cell_bytes + n + tag_bytes <= cell_most_bytes) {
-        length += tag_bytes;
-        so_far.before = cancel_tag;
-        so_far.cell_code_points = cell.cell_code_points + 1 + tags;
-        so_far.cell_bytes = static_cast<unsigned>(cell.cell_bytes + length);
-        return length;
-    }
-    if (ends_in_blank(code_point, s, n))
-        return 0;
-    const bool shown = is_joiner(code_point) ? joins(code_point, previous, s, n)
-                       : is_variation_selector(code_point)
-                           ? selects(previous.before, code_point, s, n)
-                           : !draws_nothing(code_point);
-    if (!shown || !fits(cell, n))
+    bool extends = false;
+    const ShownSoFar cell = cell_of(code_point, previous, n, extends);
+    const size_t flag = flag_length(s, n, cell, so_far);
+    if (flag > 0)
+        return flag;
+    if (ends_in_blank(code_point, s, n) || !shows(code_point, previous, s, n) || !fits(cell, n))
         return 0;
     so_far.before = code_point;
     so_far.cell_code_points = cell.cell_code_points + 1;
     so_far.cell_bytes = static_cast<unsigned>(cell.cell_bytes + n);
     const char type = joining_type(code_point);
     so_far.joins_following = type == 'T' ? previous.joins_following : type == 'L' || type == 'D';
-    if (previous.sequence_left >= n) {
-        so_far.sequence_left = previous.sequence_left - n;
-    } else if (!extends) {
-        const size_t sequence = zwj_sequence_at(s);
-        so_far.sequence_left = sequence > n ? sequence - n : 0;
-    }
-    return length;
+    so_far.sequence_left = sequence_left(previous, s, n, extends);
+    return n;
 }
 
 bool locale_is_utf8(const char *value)
