@@ -185,6 +185,17 @@ std::vector<Row> rows()
         all.push_back({id + "_Fifo", s.shell, {"zelkabrint", "pi"}, {"pipe.pcx"}});
         all.push_back(
             {id + "_NothingAfterTheFirstArgument", s.shell, {"zelkabrint", "-lead.pcx", ""}, {}});
+        // A name of the home folder, typed with ~/, is offered so.
+        const std::vector<std::string> home = {"~/img.pcx", "~/notes.txt", "~/pictures/"};
+        all.push_back({id + "_HomeFolder",
+                       s.shell,
+                       {"zelkabrint", "~/"},
+                       {"~/img.pcx", "~/pictures/"},
+                       home});
+        all.push_back(
+            {id + "_HomeFolderPrefix", s.shell, {"zelkabrint", "~/i"}, {"~/img.pcx"}, home});
+        all.push_back(
+            {id + "_HomeFolderAnyFile", s.shell, {"zelkabrint", "~/n"}, {"~/notes.txt"}, home});
         all.push_back({id + "_NothingAfterTheFirstArgumentEvenAPrefix",
                        s.shell,
                        {"zelkabrint", "a.pcx", "B"},
@@ -221,6 +232,20 @@ std::vector<Row> rows()
         {plain + "_QuoteInName", Shell::bash_plain, {"zelkabrint", "it"}, {"it's.pcx"}, odd});
     all.push_back(
         {plain + "_NewlineNameLeftOut", Shell::bash_plain, {"zelkabrint", "new"}, {}, odd});
+    // Where the halves of a name with a newline are files too, each is
+    // offered once, and only as what it is.
+    std::vector<std::string> halves = odd;
+    halves.insert(halves.end(), {"line.pcx", "new", "nl"});
+    all.push_back({plain + "_NewlineHalvesOnceAndOnlyPcx",
+                   Shell::bash_plain,
+                   {"zelkabrint", ""},
+                   with(offered, "line.pcx"),
+                   halves});
+    all.push_back({plain + "_NewlineHalvesOnceAsAnyFile",
+                   Shell::bash_plain,
+                   {"zelkabrint", "n"},
+                   {"new", "nl", "notes.txt"},
+                   halves});
     // fish would split a name with a tab or a newline into names that do
     // not exist; such a name is left out.
     const std::vector<std::string> split = {"tab\there.pcx", "new\nline.pcx", "nl\n"};
@@ -251,13 +276,6 @@ TEST_P(Completion, Offers)
                         "cannot open";
     const Scratch fixture;
     make_fixture(fixture);
-    // A name that ends in '/' is a folder's.
-    for (const std::string &name : row.more_files) {
-        if (name.back() == '/')
-            std::filesystem::create_directory(fixture.file(name));
-        else
-            write_file(fixture.file(name), "x");
-    }
     const Scratch dir; // the shell's output, apart from what it completes
     // fish loads the completion of a command only once the command exists.
     std::filesystem::create_directory(dir.file("bin"));
@@ -265,6 +283,16 @@ TEST_P(Completion, Offers)
     std::filesystem::permissions(dir.file("bin/zelkabrint"), std::filesystem::perms::owner_all);
     // A home of the shell's own: fish writes its settings and history there.
     std::filesystem::create_directory(dir.file("home"));
+    // A name that ends in '/' is a folder's; one that begins with ~/ is in
+    // the home folder.
+    for (const std::string &name : row.more_files) {
+        const std::string path =
+            name.rfind("~/", 0) == 0 ? dir.file("home/" + name.substr(2)) : fixture.file(name);
+        if (name.back() == '/')
+            std::filesystem::create_directory(path);
+        else
+            write_file(path, "x");
+    }
     const std::string home = quoted(dir.file("home"));
     const std::string command =
         "cd " + quoted(fixture.path) + " && ulimit -f 8192; PATH=" + quoted(dir.file("bin")) +
