@@ -258,11 +258,11 @@ std::size_t expected_length(const unsigned char *s, Model &m, bool utf8)
         Model probe = joined;
         const bool next_shown = decoded(s + length, next) != 0 && drawn(next) &&
                                 expected_length(s + length, probe, true) != 0;
-        const bool context = is_virama(previous.before) || previous.sequence > length;
+        const bool in_context = is_virama(previous.before) || previous.sequence > length;
         const bool letters =
             cp == 0x200C && previous.joins_next && joined_from_the_right(s + length, joined);
         if (previous.before == 0 || !room_for(previous, length) ||
-            !((context && next_shown) || (!context && letters)))
+            !((in_context && next_shown) || (!in_context && letters)))
             return 0;
     } else if (variation_selector(cp)) {
         const bool ideographic = cp >= 0xE0100;
@@ -775,9 +775,11 @@ std::vector<std::vector<std::uint32_t>> database_zwj_sequences(const std::string
         const std::size_t semi = line.find(';');
         if (line.empty() || line[0] == '#' || semi == std::string::npos)
             continue;
-        std::vector<std::uint32_t> points;
-        for (const std::string &point : words_of(line.substr(0, semi)))
-            points.push_back(static_cast<std::uint32_t>(std::stoul(point, nullptr, 16)));
+        const std::vector<std::string> words = words_of(line.substr(0, semi));
+        std::vector<std::uint32_t> points(words.size());
+        std::transform(words.begin(), words.end(), points.begin(), [](const std::string &point) {
+            return static_cast<std::uint32_t>(std::stoul(point, nullptr, 16));
+        });
         found.push_back(points);
     }
     return found;
