@@ -16,6 +16,7 @@
 #include <fstream>
 #include <iterator>
 #include <numeric>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <utility>
@@ -677,17 +678,26 @@ std::string database_version(const std::string &folder)
     return line.substr(before.size(), end - before.size());
 }
 
-// A version's numbers, major first, for comparing two.
-std::vector<unsigned long> version_numbers(const std::string &version)
+// Whether the version a ("14.0", "17.0.0") is older than b, number by
+// number. Compared by hand: in C++20, Debian 12's libstdc++ compares two
+// vectors of unsigned numbers with memcmp over as many bytes as they have
+// numbers, so on a big-endian host (s390x) 14.0 and 11.0 are equal.
+bool version_before(const std::string &a, const std::string &b)
 {
-    std::vector<unsigned long> numbers;
-    std::size_t at = 0;
-    while (at < version.size()) {
-        std::size_t end = std::min(version.find('.', at), version.size());
-        numbers.push_back(std::stoul(version.substr(at, end - at)));
-        at = end + 1;
+    std::istringstream in_a(a);
+    std::istringstream in_b(b);
+    unsigned long x = 0;
+    unsigned long y = 0;
+    for (;;) {
+        const bool more_a = static_cast<bool>(in_a >> x);
+        const bool more_b = static_cast<bool>(in_b >> y);
+        if (!more_a || !more_b)
+            return !more_a && more_b;
+        if (x != y)
+            return x < y;
+        in_a.ignore(1);
+        in_b.ignore(1);
     }
-    return numbers;
 }
 
 // The code points that DerivedAge.txt assigns in a version after floor, or
@@ -704,7 +714,7 @@ std::vector<bool> database_after(const std::string &path, const std::string &flo
         if (semi == std::string::npos)
             continue;
         const std::vector<std::string> age = words_of(line.substr(semi + 1));
-        if (age.size() != 1 || version_numbers(age[0]) <= version_numbers(floor))
+        if (age.size() != 1 || !version_before(floor, age[0]))
             continue;
         const std::size_t dots = line.find("..");
         const auto first =
@@ -921,7 +931,7 @@ class UnicodeDatabase : public testing::TestWithParam<Which> {
             GTEST_SKIP() << "skipped: needs the Unicode Character Database in " << d.folder
                          << " (Debian: unicode-data; or ZELKABRINT_UCD_DIR), which this host lacks";
         same = d.version == unicode_tables_version;
-        older = version_numbers(d.version) < version_numbers(unicode_tables_version);
+        older = version_before(d.version, unicode_tables_version);
         compared = concat({"the tables (Unicode ", unicode_tables_version, ") against ", d.folder,
                            " (Unicode ", d.version,
                            "): ", same ? "exactly" : "where the two versions agree"});
