@@ -586,9 +586,10 @@ std::string unescaped(const std::string &text)
     return out;
 }
 
-// The code points that a Unicode Character Database file gives the value
-// VALUE in its second field, or none where the file is missing.
-std::vector<bool> database_set(const std::string &path, const std::string &value)
+// The code points of a Unicode Character Database file's lines whose
+// second field (the text after the first ";") the predicate takes, or none
+// where the file is missing.
+template <typename Takes> std::vector<bool> database_where(const std::string &path, Takes takes)
 {
     std::ifstream in(path);
     std::vector<bool> set;
@@ -597,12 +598,7 @@ std::vector<bool> database_set(const std::string &path, const std::string &value
         set.resize(0x110000);
         line.resize(std::min(line.find('#'), line.size()));
         const std::size_t semi = line.find(';');
-        if (semi == std::string::npos)
-            continue;
-        std::string field = line.substr(semi + 1);
-        field.erase(0, field.find_first_not_of(' '));
-        field.erase(field.find_last_not_of(' ') + 1);
-        if (field != value)
+        if (semi == std::string::npos || !takes(line.substr(semi + 1)))
             continue;
         const std::size_t dots = line.find("..");
         const auto first =
@@ -614,6 +610,17 @@ std::vector<bool> database_set(const std::string &path, const std::string &value
             set[cp] = true;
     }
     return set;
+}
+
+// The code points that a Unicode Character Database file gives the value
+// VALUE in its second field, or none where the file is missing.
+std::vector<bool> database_set(const std::string &path, const std::string &value)
+{
+    return database_where(path, [&value](std::string field) {
+        field.erase(0, field.find_first_not_of(' '));
+        field.erase(field.find_last_not_of(' ') + 1);
+        return field == value;
+    });
 }
 
 // The variation sequences of the database's two files, as base and
@@ -704,28 +711,10 @@ bool version_before(const std::string &a, const std::string &b)
 // none where the file is missing.
 std::vector<bool> database_after(const std::string &path, const std::string &floor)
 {
-    std::ifstream in(path);
-    std::vector<bool> set;
-    std::string line;
-    while (std::getline(in, line)) {
-        set.resize(0x110000);
-        line.resize(std::min(line.find('#'), line.size()));
-        const std::size_t semi = line.find(';');
-        if (semi == std::string::npos)
-            continue;
-        const std::vector<std::string> age = words_of(line.substr(semi + 1));
-        if (age.size() != 1 || !version_before(floor, age[0]))
-            continue;
-        const std::size_t dots = line.find("..");
-        const auto first =
-            static_cast<std::uint32_t>(std::stoul(line.substr(0, semi), nullptr, 16));
-        const auto last =
-            dots < semi ? static_cast<std::uint32_t>(std::stoul(line.substr(dots + 2), nullptr, 16))
-                        : first;
-        for (std::uint32_t cp = first; cp <= last; ++cp)
-            set[cp] = true;
-    }
-    return set;
+    return database_where(path, [&floor](const std::string &field) {
+        const std::vector<std::string> age = words_of(field);
+        return age.size() == 1 && version_before(floor, age[0]);
+    });
 }
 
 // The union of the sets a file gives each of the values.

@@ -418,32 +418,32 @@ void judge(const std::string &terminal, const std::vector<std::string> &lines,
     }
 }
 
+// The table's names shown on a terminal through screen_of, which needs
+// program (of package), and judged there.
+void judge_on(const char *terminal, const std::string &program, const std::string &package,
+              std::string (*screen_of)(const Scratch &, const std::vector<std::string> &,
+                                       std::string &))
+{
+    const std::string need = lacking(program, package);
+    if (!need.empty())
+        GTEST_SKIP() << "skipped: needs " << need << ", which this host lacks";
+    const Scratch dir;
+    const std::vector<Pair> table = pairs();
+    const std::vector<std::string> names = names_in(dir.path, table);
+    std::string failure;
+    const std::string screen = screen_of(dir, names, failure);
+    ASSERT_EQ("", failure);
+    judge(terminal, file_lines(screen), names, table);
+}
+
 } // namespace
 
 TEST(Screen, LibvtermShowsEveryPairApart)
 {
-    const std::string need = lacking("unterm", "libvterm-bin");
-    if (!need.empty())
-        GTEST_SKIP() << "skipped: needs " << need << ", which this host lacks";
-    const Scratch dir;
-    const std::vector<Pair> table = pairs();
-    const std::vector<std::string> names = names_in(dir.path, table);
-    std::string failure;
-    const std::string screen = libvterm_screen(dir, names, failure);
-    ASSERT_EQ("", failure);
-    judge("libvterm", file_lines(screen), names, table);
+    judge_on("libvterm", "unterm", "libvterm-bin", libvterm_screen);
 }
 
 TEST(Screen, TmuxShowsEveryPairApart)
 {
-    const std::string need = lacking("tmux", "tmux");
-    if (!need.empty())
-        GTEST_SKIP() << "skipped: needs " << need << ", which this host lacks";
-    const Scratch dir;
-    const std::vector<Pair> table = pairs();
-    const std::vector<std::string> names = names_in(dir.path, table);
-    std::string failure;
-    const std::string screen = tmux_screen(dir, names, failure);
-    ASSERT_EQ("", failure);
-    judge("tmux", file_lines(screen), names, table);
+    judge_on("tmux", "tmux", "tmux", tmux_screen);
 }

@@ -386,24 +386,16 @@ const char *zwj_sequence(size_t i, size_t &length)
 // key (whole: is one of them).
 bool zwj_sequence_found(const char *key, size_t length, bool whole)
 {
-    size_t low = 0;
-    size_t high = emoji_zwj_sequences_count;
-    while (low < high) {
-        const size_t middle = low + (high - low) / 2;
-        size_t entry_length = 0;
-        const char *entry = zwj_sequence(middle, entry_length);
-        const size_t common = entry_length < length ? entry_length : length;
-        int side = memcmp(key, entry, common);
-        if (side == 0 && entry_length != length && (whole || entry_length < length))
-            side = entry_length < length ? 1 : -1;
-        if (side < 0)
-            high = middle;
-        else if (side > 0)
-            low = middle + 1;
-        else
-            return true;
-    }
-    return false;
+    // Each entry is a sequence's start; the next entry is its end.
+    return found(&emoji_zwj_sequence_starts[0], emoji_zwj_sequences_count,
+                 [key, length, whole](const unsigned short &start) {
+                     const size_t entry_length = static_cast<size_t>((&start)[1] - start);
+                     const size_t common = entry_length < length ? entry_length : length;
+                     int side = memcmp(key, &emoji_zwj_sequences[start], common);
+                     if (side == 0 && entry_length != length && (whole || entry_length < length))
+                         side = entry_length < length ? 1 : -1;
+                     return side;
+                 });
 }
 
 // The length of the longest RGI emoji ZWJ sequence that s begins with and
