@@ -103,11 +103,12 @@ bool reorders_or_breaks(unsigned code_point)
            (code_point >= 0x2066 && code_point <= 0x2069);
 }
 
-// Whether a binary search of count sorted entries finds one that matches:
-// order(entry) is negative where what is sought comes before the entry,
-// positive where it comes after, and zero where the entry matches.
+// The index of the entry that a binary search of count sorted entries
+// finds to match, or count: order(entry) is negative where what is sought
+// comes before the entry, positive where it comes after, and zero where the
+// entry matches.
 template <typename Entry, typename Order>
-bool found(const Entry *entries, size_t count, Order order)
+size_t index_of(const Entry *entries, size_t count, Order order)
 {
     size_t low = 0;
     size_t high = count;
@@ -119,35 +120,32 @@ bool found(const Entry *entries, size_t count, Order order)
         else if (side > 0)
             low = middle + 1;
         else
-            return true;
+            return middle;
     }
-    return false;
+    return count;
 }
 
-// Whether code_point is in one of count sorted, disjoint ranges.
-bool in_ranges(const CodeRange *ranges, size_t count, unsigned code_point)
+// Whether a binary search of count sorted entries finds one that matches
+// (order as for index_of).
+template <typename Entry, typename Order>
+bool found(const Entry *entries, size_t count, Order order)
 {
-    return found(ranges, count, [code_point](const CodeRange &r) {
-        return code_point < r.first ? -1 : code_point > r.last ? 1 : 0;
-    });
+    return index_of(entries, count, order) < count;
 }
 
 // The index of the range of count sorted, disjoint ranges that holds
 // code_point, or count.
 size_t range_of(const CodeRange *ranges, size_t count, unsigned code_point)
 {
-    size_t low = 0;
-    size_t high = count;
-    while (low < high) {
-        const size_t middle = low + (high - low) / 2;
-        if (code_point < ranges[middle].first)
-            high = middle;
-        else if (code_point > ranges[middle].last)
-            low = middle + 1;
-        else
-            return middle;
-    }
-    return count;
+    return index_of(ranges, count, [code_point](const CodeRange &r) {
+        return code_point < r.first ? -1 : code_point > r.last ? 1 : 0;
+    });
+}
+
+// Whether code_point is in one of count sorted, disjoint ranges.
+bool in_ranges(const CodeRange *ranges, size_t count, unsigned code_point)
+{
+    return range_of(ranges, count, code_point) < count;
 }
 
 // A code point that a terminal of the age floor's C library does not know:
