@@ -214,26 +214,23 @@ flock -n 9 || fail "another install.sh or uninstall.sh is writing under $prefix:
 
 # The earlier install's record, as its lines "file 'PATH'" and
 # "folder 'PATH'" (older ones wrote rm and rmdir lines).
-earlier=
-if [ -e "$uninstall" ] || [ -L "$uninstall" ]; then
-    if [ ! -f "$uninstall" ] || [ -L "$uninstall" ]; then
-        fail "$uninstall is in the way and no install.sh made it: remove it, or choose another prefix"
-    fi
-    earlier=$(sed -n -e "s/^file \('.*'\)\$/file \1/p" -e "s/^folder \('.*'\)\$/folder \1/p" \
-        -e "s/^rm -f -- \('.*'\)\$/file \1/p" -e "s/^rmdir -- \('.*'\) 2>\/dev\/null\$/folder \1/p" \
-        "$uninstall")
-    quote "$uninstall"
-    case $nl$earlier$nl in *"${nl}file $quoted$nl"*) ;; *)
-        fail "$uninstall is in the way and no install.sh made it: remove it, or choose another prefix" ;;
-    esac
-fi
-
 # Whether the earlier install recorded the file $1.
 recorded() {
     quote "$1"
     case $nl$earlier$nl in *"${nl}file $quoted$nl"*) return 0 ;; esac
     return 1
 }
+
+earlier=
+if [ -e "$uninstall" ] || [ -L "$uninstall" ]; then
+    if [ -f "$uninstall" ] && [ ! -L "$uninstall" ]; then
+        earlier=$(sed -n -e "s/^file \('.*'\)\$/file \1/p" -e "s/^folder \('.*'\)\$/folder \1/p" \
+            -e "s/^rm -f -- \('.*'\)\$/file \1/p" -e "s/^rmdir -- \('.*'\) 2>\/dev\/null\$/folder \1/p" \
+            "$uninstall")
+    fi
+    recorded "$uninstall" ||
+        fail "$uninstall is in the way and no install.sh made it: remove it, or choose another prefix"
+fi
 
 # Everything is checked before anything is written: the sources, what is
 # at each destination, and the folders to make, top first.
