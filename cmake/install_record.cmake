@@ -177,6 +177,17 @@ function(zelkabrint_lock build what)
     endif()
 endfunction()
 
+# Stops an install that has begun to write, for the reason WHAT and the
+# message WHY of the command that failed (if any).
+function(zelkabrint_stop what why)
+    string(STRIP "${why}" why)
+    if(NOT why STREQUAL "")
+        set(what "${what}: ${why}")
+    endif()
+    message(FATAL_ERROR "zelkabrint: ${what}; the install stopped, and the uninstall target removes "
+        "what it wrote")
+endfunction()
+
 # Makes the folder FOLDER with the mode 755, whatever the umask, recorded
 # in the folder record before it is made (it was not there when planned);
 # a failure takes it out of the record again and stops the install.
@@ -192,9 +203,7 @@ function(zelkabrint_make_folder folder)
     if(NOT status EQUAL 0)
         zelkabrint_remove_line(zelkabrint_folders "${folder}")
         zelkabrint_write_record("${ZELKABRINT_RECORD_FOLDERS}" "${zelkabrint_folders}")
-        string(STRIP "${why}" why)
-        message(FATAL_ERROR "zelkabrint: cannot make the folder ${folder}: ${why}; the install stopped, "
-            "and the uninstall target removes what it wrote")
+        zelkabrint_stop("cannot make the folder ${folder}" "${why}")
     endif()
     set(zelkabrint_folders "${zelkabrint_folders}" PARENT_SCOPE)
 endfunction()
@@ -221,8 +230,7 @@ function(zelkabrint_install_file source mode folder name)
     endwhile()
     set(destination "${folder}/${name}")
     if(IS_DIRECTORY "${destination}")
-        message(FATAL_ERROR "zelkabrint: ${destination} is a folder, or a link to one, now; the install "
-            "stopped, and the uninstall target removes what it wrote")
+        zelkabrint_stop("${destination} is a folder, or a link to one, now" "")
     endif()
     string(RANDOM LENGTH 12 ALPHABET 0123456789abcdef token)
     set(temporary "${folder}/.zelkabrint.${token}")
@@ -262,9 +270,7 @@ function(zelkabrint_install_file source mode folder name)
             zelkabrint_remove_line(zelkabrint_files "${destination}")
         endif()
         zelkabrint_write_record("${ZELKABRINT_RECORD_FILES}" "${zelkabrint_files}")
-        string(STRIP "${why}" why)
-        message(FATAL_ERROR "zelkabrint: cannot write ${destination}: ${why}; the install stopped, and the "
-            "uninstall target removes what it wrote")
+        zelkabrint_stop("cannot write ${destination}" "${why}")
     endif()
     if(mode STREQUAL "755")
         set(permissions OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ
@@ -279,9 +285,7 @@ function(zelkabrint_install_file source mode folder name)
         execute_process(COMMAND mv -f -- "${temporary}" "${destination}" RESULT_VARIABLE status
             ERROR_VARIABLE why)
         if(NOT status EQUAL 0)
-            string(STRIP "${why}" why)
-            message(FATAL_ERROR "zelkabrint: cannot write ${destination}: ${why}; the install stopped, "
-                "and the uninstall target removes what it wrote")
+            zelkabrint_stop("cannot write ${destination}" "${why}")
         endif()
     endif()
     zelkabrint_remove_line(zelkabrint_files "${temporary}")
