@@ -14,6 +14,14 @@ cross_packages() { python3 packaging/release_table.py hosts | cut -d ' ' -f 2- |
 heading() { printf '\n==== %s\n' "$*"; }
 project_version() { python3 packaging/release_table.py version; }
 needs() { .ci/install-packages "$@"; }
+# The packages that the command $@ lists (blank- or line-separated),
+# installed; a failure where the command fails.
+needs_listed() {
+    local listed
+    listed=$("$@") || return 1
+    read -ra listed <<<"${listed//$'\n'/ }"
+    needs "${listed[@]}"
+}
 # Runs a command with its output kept back, and shows it only if it fails.
 quietly() { "$@" >"$scratch/quiet.log" 2>&1 || { cat "$scratch/quiet.log"; return 1; }; }
 # A workflow preset (configure, build, test) with its output kept back but
