@@ -30,12 +30,6 @@ struct Row {
     std::vector<std::string> more_files = {}; // in the fixture folder besides its own
 };
 
-bool on_path(const std::string &program)
-{
-    const std::string command = "command -v " + program + " >/dev/null 2>&1";
-    return std::system(command.c_str()) == 0;
-}
-
 // What the host lacks to run the row, or "".
 std::string missing(Shell shell)
 {
@@ -313,3 +307,38 @@ TEST_P(Completion, Offers)
 }
 
 INSTANTIATE_TEST_SUITE_P(Shells, Completion, testing::ValuesIn(rows()), row_name);
+
+// The shells are looked for as a shell looks for a command: each folder of
+// PATH in turn, for an executable file; a plain file, a folder or nothing
+// of the name is none.
+TEST(OnPath, FindsExecutableFilesOnly)
+{
+    if (!posix_host())
+        GTEST_SKIP() << "skipped: PATH is searched on POSIX hosts only";
+    const Scratch dir;
+    std::filesystem::create_directory(dir.file("first"));
+    std::filesystem::create_directory(dir.file("second"));
+    write_file(dir.file("first/plain"), "x");
+    chmod(dir.file("first/plain").c_str(), 0644);
+    write_file(dir.file("second/plain"), "#!/bin/sh\n");
+    chmod(dir.file("second/plain").c_str(), 0755);
+    write_file(dir.file("first/only-plain"), "x");
+    chmod(dir.file("first/only-plain").c_str(), 0644);
+    write_file(dir.file("second/later"), "#!/bin/sh\n");
+    chmod(dir.file("second/later").c_str(), 0755);
+    std::filesystem::create_directory(dir.file("first/folder"));
+    const char *const saved = std::getenv("PATH");
+    const std::string kept = saved != nullptr ? saved : "";
+    setenv("PATH", (dir.file("first") + ":" + dir.file("second")).c_str(), 1);
+    const bool plain = on_path("plain");
+    const bool only_plain = on_path("only-plain");
+    const bool later = on_path("later");
+    const bool folder = on_path("folder");
+    const bool missing = on_path("missing");
+    setenv("PATH", kept.c_str(), 1);
+    EXPECT_TRUE(plain) << "an executable in the second folder, a plain file in the first";
+    EXPECT_FALSE(only_plain) << "a plain file";
+    EXPECT_TRUE(later) << "an executable in the last folder";
+    EXPECT_FALSE(folder) << "a folder";
+    EXPECT_FALSE(missing) << "nothing of the name";
+}

@@ -19,6 +19,10 @@ std::string open_failure(const std::string &name);
 // shows a byte on a terminal.
 std::string octal_escaped(const std::string &bytes);
 
+// The name back from what a terminal was shown: each \000 to \377 by its
+// byte, the rest as it is.
+std::string unescaped(const std::string &text);
+
 // The UTF-8 form of a code point.
 std::string utf8_of(std::uint32_t cp);
 

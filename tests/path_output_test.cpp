@@ -569,23 +569,6 @@ std::string between_letters(const std::string &middle)
     return s;
 }
 
-// The name back from what a terminal was shown: each \000 to \377 by its byte.
-std::string unescaped(const std::string &text)
-{
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\\' && i + 3 < text.size() && text[i + 1] >= '0' && text[i + 1] <= '3' &&
-            text[i + 2] >= '0' && text[i + 2] <= '7' && text[i + 3] >= '0' && text[i + 3] <= '7') {
-            out += static_cast<char>((text[i + 1] - '0') * 64 + (text[i + 2] - '0') * 8 +
-                                     (text[i + 3] - '0'));
-            i += 3;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
-
 // The code points of a Unicode Character Database file's lines whose
 // second field (the text after the first ";") the predicate takes, or none
 // where the file is missing.

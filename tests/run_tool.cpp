@@ -301,6 +301,11 @@ bool can_open_pseudo_terminal()
     return false;
 }
 
+bool on_path(const std::string &)
+{
+    return false;
+}
+
 std::string cannot_count_writes()
 {
     return "ptrace";
@@ -445,6 +450,28 @@ bool open_terminal(int &master, int &slave)
 }
 
 } // namespace
+
+bool on_path(const std::string &program)
+{
+    // As the shell looks: each folder of PATH in turn, an empty one the
+    // current folder, for an executable file.
+    const char *const path = std::getenv("PATH");
+    const std::string folders = path != nullptr ? path : "";
+    std::size_t at = 0;
+    for (;;) {
+        const std::size_t end = std::min(folders.find(':', at), folders.size());
+        std::string candidate = end == at ? "." : folders.substr(at, end - at);
+        candidate += '/';
+        candidate += program;
+        struct stat info {};
+        if (stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+            access(candidate.c_str(), X_OK) == 0)
+            return true;
+        if (end == folders.size())
+            return false;
+        at = end + 1;
+    }
+}
 
 bool can_open_pseudo_terminal()
 {

@@ -85,6 +85,9 @@ bool posix_host();
 // /dev/pts. The tests that need one are skipped, saying so, where it cannot.
 bool can_open_pseudo_terminal();
 
+// Whether a command of the shell's finds program.
+bool on_path(const std::string &program);
+
 // A fresh directory for one test, removed by the destructor.
 struct Scratch {
     Scratch();

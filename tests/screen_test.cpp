@@ -206,31 +206,6 @@ std::vector<std::string> file_lines(const std::string &screen)
     return lines;
 }
 
-// The name back from a File line: each \000 to \377 by its byte.
-std::string decoded(const std::string &text)
-{
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto digit = [&text](std::size_t at, char most) {
-            return at < text.size() && text[at] >= '0' && text[at] <= most;
-        };
-        if (text[i] == '\\' && digit(i + 1, '3') && digit(i + 2, '7') && digit(i + 3, '7')) {
-            out += static_cast<char>((text[i + 1] - '0') * 64 + (text[i + 2] - '0') * 8 +
-                                     (text[i + 3] - '0'));
-            i += 3;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
-
-// Whether a command of the shell's finds program.
-bool on_path(const std::string &program)
-{
-    return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
-}
-
 // The environment a user's UTF-8 terminal gives the tool.
 const std::string utf8_environment = "env -u LC_ALL -u LC_CTYPE -u TMUX LANG=C.UTF-8 ";
 
@@ -409,9 +384,10 @@ void judge(const std::string &terminal, const std::vector<std::string> &lines,
         EXPECT_FALSE(same_line(lines[at], lines[at + 1]))
             << p.id << ": two names show the same File line on " << terminal << ": \"" << lines[at]
             << "\" (" << octal_escaped(p.one) << " and " << octal_escaped(p.other) << ")";
-        EXPECT_EQ(p.one, decoded(lines[at])) << p.id << ": on " << terminal << " the File line \""
-                                             << lines[at] << "\" does not decode back to its name";
-        EXPECT_EQ(p.other, decoded(lines[at + 1]))
+        EXPECT_EQ(p.one, unescaped(lines[at]))
+            << p.id << ": on " << terminal << " the File line \"" << lines[at]
+            << "\" does not decode back to its name";
+        EXPECT_EQ(p.other, unescaped(lines[at + 1]))
             << p.id << ": on " << terminal << " the File line \"" << lines[at + 1]
             << "\" does not decode back to its name (the other of the pair)";
         at += 2;
