@@ -1,6 +1,7 @@
 # What the install tests share: a scratch folder that goes whatever
 # happens, bounded writes and times, the listing that shows a folder tree
-# as it is, and the tally of failures.
+# as it is, the tally of failures, and the stand-ins that cut an install
+# short at one of its commands.
 set -uo pipefail
 ulimit -c 0
 # The fixtures get the modes they name, whatever the user's umask; the
@@ -122,3 +123,50 @@ finish() {
     echo "$cases cases, $failures failed"
     [ "$failures" -eq 0 ]
 }
+
+# Stand-ins for the commands $@ that an install and its removal run, put on
+# PATH before the real ones: each counts itself in $stand_ins/count, and
+# the one whose count is $STAND_IN_AT sends $STAND_IN_SIGNAL to the install
+# (whose PID is in $stand_ins/pid), after running the real command or,
+# with STAND_IN_WHEN=before, instead of it; with STAND_IN_SIGNAL=STOP it
+# writes its PID, count and name to $stand_ins/waiting and waits, the real
+# command not yet run, until $stand_ins/go exists.
+stand_ins=$scratch/stand-ins
+make_stand_ins() {
+    mkdir -p "$stand_ins"
+    local command real
+    for command in "$@"; do
+        real=$(command -v "$command") || { echo "FAIL: no $command to stand in for"; exit 1; }
+        sed -e "s|@DIR@|$stand_ins|g" -e "s|@REAL@|$real|g" -e "s|@NAME@|$command|g" >"$stand_ins/$command" <<'EOF'
+#!/bin/sh
+n=0
+read -r n <"@DIR@/count" 2>/dev/null
+n=$((n + 1))
+echo "$n" >"@DIR@/count"
+if [ "$n" = "${STAND_IN_AT-}" ]; then
+    read -r pid <"@DIR@/pid"
+    if [ "$STAND_IN_SIGNAL" = STOP ]; then
+        echo "$$ $n @NAME@" >"@DIR@/waiting"
+        while [ ! -e "@DIR@/go" ]; do sleep 0.01; done
+    elif [ "${STAND_IN_WHEN-}" = before ]; then
+        kill -"$STAND_IN_SIGNAL" "$pid"
+        exit 1
+    else
+        "@REAL@" "$@"
+        status=$?
+        kill -"$STAND_IN_SIGNAL" "$pid"
+        exit $status
+    fi
+fi
+exec "@REAL@" "$@"
+EOF
+        chmod 755 "$stand_ins/$command"
+    done
+}
+
+# The stand-ins' count and signs set back, before an install starts.
+reset_stand_ins() {
+    : >"$stand_ins/count"
+    rm -f "$stand_ins/go" "$stand_ins/waiting"
+}
+
