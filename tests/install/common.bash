@@ -164,6 +164,17 @@ EOF
     done
 }
 
+# Waits, five seconds at most, for a stand-in told to STOP to be waiting;
+# fails where none is.
+await_stand_in() {
+    local tries
+    for ((tries = 0; tries < 500; tries++)); do
+        [ ! -e "$stand_ins/waiting" ] || return 0
+        sleep 0.01
+    done
+    return 1
+}
+
 # The stand-ins' count and signs set back, before an install starts.
 reset_stand_ins() {
     : >"$stand_ins/count"
