@@ -114,22 +114,28 @@ def merged(points):
     return out
 
 
+def valued_ranges(text):
+    """The (first, last, value) of each line of a file of code points or
+    ranges of them, each with the value of its second field."""
+    for line in data_lines(text):
+        field, value = [x.strip() for x in line.split(";")[:2]]
+        first, _, last = field.partition("..")
+        yield int(first, 16), int(last or first, 16), value
+
+
 def ranges_of(text, value):
     """The (first, last) ranges of the code points a file gives VALUE."""
-    points = []
-    for line in data_lines(text):
-        field, prop = [x.strip() for x in line.split(";")[:2]]
-        if prop == value:
-            first, _, last = field.partition("..")
-            points.append((int(first, 16), int(last or first, 16)))
-    return points
+    return [(first, last) for first, last, given in valued_ranges(text) if given == value]
+
+
+def points_of(ranges):
+    """The code points of the (first, last) ranges, as a set."""
+    return {cp for first, last in ranges for cp in range(first, last + 1)}
 
 
 def without(ranges, taken):
     """The code points of RANGES that are in none of TAKEN, as ranges."""
-    gone = set()
-    for first, last in taken:
-        gone.update(range(first, last + 1))
+    gone = points_of(taken)
     kept = [(cp, cp) for first, last in ranges for cp in range(first, last + 1) if cp not in gone]
     return merged(kept)
 
@@ -168,16 +174,8 @@ def version_key(version, where):
 
 def ages(text):
     """The (first, last, version key) of each range of DerivedAge.txt."""
-    out = []
-    for line in data_lines(text):
-        field, age = [x.strip() for x in line.split(";")[:2]]
-        first, _, last = field.partition("..")
-        out.append((int(first, 16), int(last or first, 16), version_key(age, "DerivedAge.txt")))
-    return out
-
-
-def points_of(ranges):
-    return {cp for first, last in ranges for cp in range(first, last + 1)}
+    return [(first, last, version_key(age, "DerivedAge.txt"))
+            for first, last, age in valued_ranges(text)]
 
 
 def joining_types(text, category):
