@@ -334,30 +334,6 @@ bool joins_from_after(const unsigned char *s, ShownSoFar so_far)
     }
 }
 
-// Whether the joiner at s, of n bytes, after what previous says was shown,
-// joins: IDNA's CONTEXTJ rules allow it (after a virama; a non-joiner
-// between a letter that joins the one after it and one that joins the one
-// before it, with only transparent characters around it) or an RGI emoji
-// ZWJ sequence shown whole holds it; and what follows is a character past
-// ASCII that draws, is shown, and fits into the joiner's cell with it.
-// Anywhere else the joiner would only hide in the cell.
-bool joins(unsigned joiner, const ShownSoFar &previous, const unsigned char *s, size_t n)
-{
-    if (previous.before == 0 || !fits(previous, n))
-        return false;
-    ShownSoFar after = previous;
-    after.before = joiner;
-    after.cell_code_points += 1;
-    after.cell_bytes += static_cast<unsigned>(n);
-    after.sequence_left = previous.sequence_left > n ? previous.sequence_left - n : 0;
-    if (is_virama(previous.before) || previous.sequence_left > n) {
-        unsigned next = 0;
-        return decode(s + n, next) != 0 && draws(next) && shown_length(s + n, after, true) != 0;
-    }
-    return joiner == zero_width_non_joiner && previous.joins_following &&
-           joins_from_after(s + n, after);
-}
-
 // Whether the character at s, of n bytes, is a blank that ends the name,
 // where it would not be seen: a White_Space character, or the braille
 // pattern blank, which draws as one.
@@ -384,12 +360,13 @@ const char *zwj_sequence(size_t i, size_t &length)
 // key (whole: is one of them).
 bool zwj_sequence_found(const char *key, size_t length, bool whole)
 {
-    // Each entry is a sequence's start; the next entry is its end.
     return found(&emoji_zwj_sequence_starts[0], emoji_zwj_sequences_count,
                  [key, length, whole](const unsigned short &start) {
-                     const size_t entry_length = static_cast<size_t>((&start)[1] - start);
+                     size_t entry_length = 0;
+                     const char *entry = zwj_sequence(
+                         static_cast<size_t>(&start - &emoji_zwj_sequence_starts[0]), entry_length);
                      const size_t common = entry_length < length ? entry_length : length;
-                     int side = memcmp(key, &emoji_zwj_sequences[start], common);
+                     int side = memcmp(key, entry, common);
                      if (side == 0 && entry_length != length && (whole || entry_length < length))
                          side = entry_length < length ? 1 : -1;
                      return side;
@@ -424,6 +401,19 @@ size_t zwj_sequence_at(const unsigned char *s)
     return longest;
 }
 
+// The bytes left of the emoji ZWJ sequence being shown once the character
+// at s, of n bytes, is: the rest of the one it is in, or, where it starts a
+// cell, of the longest that begins with it.
+size_t sequence_left(const ShownSoFar &previous, const unsigned char *s, size_t n, bool extends)
+{
+    if (previous.sequence_left >= n)
+        return previous.sequence_left - n;
+    if (extends)
+        return 0;
+    const size_t sequence = zwj_sequence_at(s);
+    return sequence > n ? sequence - n : 0;
+}
+
 // The cell the character code_point, of n bytes, goes into, as what it
 // holds before it: the one being drawn where it combines, a joiner joins it
 // there, or a regional indicator meets a character past ASCII in it (and
@@ -441,13 +431,13 @@ ShownSoFar cell_of(unsigned code_point, const ShownSoFar &previous, size_t n, bo
     return cell;
 }
 
-// The length of the black flag at s, of n bytes, with the tags of a
-// recommended flag after it, where the cell holds them all, or 0; so_far
-// is set to what it shows.
-size_t flag_length(const unsigned char *s, size_t n, const ShownSoFar &cell, ShownSoFar &so_far)
+// Where code_point, at s and of n bytes, is the black flag with the tags of
+// a recommended flag after it, and the cell holds them all: their length,
+// so_far set to what they show; else 0.
+size_t flag_length(unsigned code_point, const unsigned char *s, size_t n, const ShownSoFar &cell,
+                   ShownSoFar &so_far)
 {
-    unsigned code_point = 0;
-    if (decode(s, code_point) == 0 || code_point != black_flag)
+    if (code_point != black_flag)
         return 0;
     unsigned tags = 0;
     const size_t tag_bytes = tag_sequence_end(s + n, tags);
@@ -460,6 +450,30 @@ size_t flag_length(const unsigned char *s, size_t n, const ShownSoFar &cell, Sho
     return n + tag_bytes;
 }
 
+// Whether the joiner at s, of n bytes, after what previous says was shown,
+// joins: IDNA's CONTEXTJ rules allow it (after a virama; a non-joiner
+// between a letter that joins the one after it and one that joins the one
+// before it, with only transparent characters around it) or an RGI emoji
+// ZWJ sequence shown whole holds it; and what follows is a character past
+// ASCII that draws, is shown, and fits into the joiner's cell with it.
+// Anywhere else the joiner would only hide in the cell.
+bool joins(unsigned joiner, const ShownSoFar &previous, const unsigned char *s, size_t n)
+{
+    if (previous.before == 0 || !fits(previous, n))
+        return false;
+    ShownSoFar after = previous;
+    after.before = joiner;
+    after.cell_code_points += 1;
+    after.cell_bytes += static_cast<unsigned>(n);
+    after.sequence_left = sequence_left(previous, s, n, true);
+    if (is_virama(previous.before) || previous.sequence_left > n) {
+        unsigned next = 0;
+        return decode(s + n, next) != 0 && draws(next) && shown_length(s + n, after, true) != 0;
+    }
+    return joiner == zero_width_non_joiner && previous.joins_following &&
+           joins_from_after(s + n, after);
+}
+
 // Whether code_point, of n bytes at s, after what previous says was shown,
 // is shown where it stands: a joiner where it joins, a selector where it
 // selects, and no other character that draws nothing.
@@ -470,19 +484,6 @@ bool shows(unsigned code_point, const ShownSoFar &previous, const unsigned char 
     if (is_variation_selector(code_point))
         return selects(previous.before, code_point, s, n);
     return !draws_nothing(code_point);
-}
-
-// The bytes left of the emoji ZWJ sequence being shown once the character
-// at s, of n bytes, is: the rest of the one it is in, or, where it starts a
-// cell, of the longest that begins with it.
-size_t sequence_left(const ShownSoFar &previous, const unsigned char *s, size_t n, bool extends)
-{
-    if (previous.sequence_left >= n)
-        return previous.sequence_left - n;
-    if (extends)
-        return 0;
-    const size_t sequence = zwj_sequence_at(s);
-    return sequence > n ? sequence - n : 0;
 }
 
 } // namespace
@@ -586,7 +587,7 @@ size_t shown_length(const unsigned char *s, ShownSoFar &so_far, bool utf8)
         return 0;
     bool extends = false;
     const ShownSoFar cell = cell_of(code_point, previous, n, extends);
-    const size_t flag = flag_length(s, n, cell, so_far);
+    const size_t flag = flag_length(code_point, s, n, cell, so_far);
     if (flag > 0)
         return flag;
     if (ends_in_blank(code_point, s, n) || !shows(code_point, previous, s, n) || !fits(cell, n))
