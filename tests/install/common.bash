@@ -165,13 +165,14 @@ EOF
 }
 
 # Waits, five seconds at most, for a stand-in told to STOP to be waiting;
-# fails where none is.
+# where none is, fails case $1 and returns 1.
 await_stand_in() {
     local tries
     for ((tries = 0; tries < 500; tries++)); do
         [ ! -e "$stand_ins/waiting" ] || return 0
         sleep 0.01
     done
+    fail_case "$1" "the first install never reached the command it was to wait at"
     return 1
 }
 
